@@ -1,0 +1,57 @@
+#pragma once
+// A scripted component: an enabled switch and the frame callbacks. The frame loop keeps one
+// list per callback and only lists a behaviour for the callbacks its type overrides.
+
+#include <cstdint>
+
+#include "platform/runtime/Component.h"
+
+namespace platform {
+
+class Collider;
+class Collision;
+class Routine;
+
+class Behaviour : public Component {
+    PLATFORM_OBJECT(Behaviour, Component)
+public:
+    using BehaviourRoot = Behaviour;
+
+    Behaviour() = default;
+    ~Behaviour() override;
+
+    bool enabled() const { return m_enabled; }
+    void enabled(bool value);
+    bool IsEnabledSelf() const override { return m_enabled; }
+
+    // Frame callbacks. Start runs once, before the first Update, after every Awake of the frame.
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+
+    // Physics contacts, delivered to behaviours on both objects.
+    virtual void OnTriggerEnter(Collider* other) {}
+    virtual void OnTriggerStay(Collider* other) {}
+    virtual void OnTriggerExit(Collider* other) {}
+    virtual void OnCollisionEnter(const Collision& collision) {}
+    virtual void OnCollisionStay(const Collision& collision) {}
+    virtual void OnCollisionExit(const Collision& collision) {}
+
+    // Application notifications.
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationFocus(bool focused) {}
+    virtual void OnApplicationQuit() {}
+
+    bool started() const { return m_started; }
+
+private:
+    friend class World;
+    bool m_enabled = true;
+    bool m_started = false;
+    bool m_startQueued = false;
+    // Position in each of the frame loop's dispatch lists (-1: not listed).
+    std::int32_t m_listIndex[4] = {-1, -1, -1, -1};
+};
+
+}  // namespace platform

@@ -1,0 +1,104 @@
+#pragma once
+// Base of every engine object: scene objects, components and assets.
+//
+// Ownership is single and explicit (a scene owns its roots, an object its components and
+// children, the resource cache its assets). Everyone else holds a Ref<T>, which reads as
+// empty once the object is destroyed. Each live object has a slot in the ObjectTable;
+// destroying it bumps the slot's generation so every outstanding handle goes empty at once.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class TypeInfo;
+class GameObject;
+const std::string& TypeNameOf(const TypeInfo& type);
+
+struct ObjectHandle {
+    std::uint32_t slot = 0;
+    std::uint32_t generation = 0;  // 0 never names a live object
+    bool operator==(const ObjectHandle&) const = default;
+};
+
+class Object {
+public:
+    Object();
+    explicit Object(std::string name);
+    virtual ~Object();
+
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::string& name() const { return m_name; }
+    virtual void name(std::string value) { m_name = std::move(value); }
+
+    // Unique among live objects of this run; negative like the original engine's ids.
+    int GetInstanceID() const { return m_instanceId; }
+    ObjectHandle handle() const { return m_handle; }
+
+    // The registered type of this object; components and assets override through the
+    // PLATFORM_OBJECT macro. Plain Objects answer with the "Object" record.
+    virtual const TypeInfo& GetType() const;
+    static const TypeInfo& StaticType();
+
+    // Destroyed immediately or queued for the end of the frame; see World.
+    bool IsDestroyed() const { return m_destroyed; }
+    bool IsDestroyPending() const { return m_destroyPending; }
+
+    // Engine-wide operations on objects (forwarded to the current world).
+    static void Destroy(Object* obj, float delaySeconds = 0.0f);
+    static void DestroyImmediate(Object* obj);
+    static void DontDestroyOnLoad(Object* obj);
+
+    // Alive: not null and not destroyed. The spec-style "null or destroyed" test is !IsAlive(o).
+    static bool IsAlive(const Object* obj) { return obj != nullptr && !obj->m_destroyed; }
+
+protected:
+    // Lets subclasses that own others (GameObject) mark themselves without going through World.
+    void MarkDestroyed();
+
+private:
+    friend class World;
+    friend class ObjectTable;
+    std::string m_name;
+    ObjectHandle m_handle;
+    int m_instanceId = 0;
+    bool m_destroyed = false;
+    bool m_destroyPending = false;
+};
+
+// The slot table behind Ref<T>. One per process: generations only ever grow, so a handle
+// kept past the end of one test world can never match an object of the next.
+class ObjectTable {
+public:
+    static ObjectTable& Instance() {
+        static ObjectTable table;
+        return table;
+    }
+
+    Object* Resolve(ObjectHandle h) const {
+        if (h.slot >= m_slots.size()) return nullptr;
+        const Slot& s = m_slots[h.slot];
+        return s.generation == h.generation ? s.object : nullptr;
+    }
+
+    std::size_t LiveCount() const { return m_slots.size() - m_free.size() - 1; }
+
+private:
+    friend class Object;
+    ObjectTable() { m_slots.push_back(Slot{}); }  // slot 0 stays empty: the null handle
+    ObjectHandle Add(Object* obj);
+    void Remove(ObjectHandle h);
+
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 0;
+    };
+    std::vector<Slot> m_slots;
+    std::vector<std::uint32_t> m_free;
+};
+
+}  // namespace platform

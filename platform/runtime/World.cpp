@@ -1,0 +1,559 @@
+#include "platform/runtime/World.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+
+#include "platform/base/Log.h"
+#include "platform/runtime/Behaviour.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/Transform.h"
+
+namespace platform {
+
+World* World::s_current = nullptr;
+
+namespace {
+std::vector<std::function<void()>>& StaticResets() {
+    static std::vector<std::function<void()>> resets;
+    return resets;
+}
+
+std::string DescribeException(std::exception_ptr e) {
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+        return ex.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+}  // namespace
+
+void World::AddStaticReset(std::function<void()> fn) { StaticResets().push_back(std::move(fn)); }
+
+void World::RunStaticResets() {
+    for (auto& fn : StaticResets()) fn();
+}
+
+World::World() {
+    m_previous = s_current;
+    s_current = this;
+    RunStaticResets();
+    auto scene = std::make_unique<Scene>("", -1);
+    scene->m_handle = m_nextSceneHandle++;
+    scene->m_isLoaded = true;
+    m_activeScene = scene.get();
+    m_scenes.push_back(std::move(scene));
+}
+
+World::~World() {
+    m_tearingDown = true;
+    // Objects go while their systems still exist, so components can leave them cleanly.
+    for (auto& s : m_scenes) {
+        while (!s->m_roots.empty()) DestroyImmediate(s->m_roots.back().get());
+    }
+    if (m_persistent)
+        while (!m_persistent->m_roots.empty()) DestroyImmediate(m_persistent->m_roots.back().get());
+    m_scenes.clear();
+    m_persistent.reset();
+    for (auto it = m_systemOrder.rbegin(); it != m_systemOrder.rend(); ++it) m_systems.erase(*it);
+    RunStaticResets();
+    s_current = m_previous;
+}
+
+World& World::Current() {
+    if (s_current == nullptr) throw std::logic_error("no engine world is running");
+    return *s_current;
+}
+
+void World::ReportException(const Object* context, const char* what, std::exception_ptr e) {
+    std::string text = std::string(what) + ": " + DescribeException(e);
+    if (context != nullptr && !context->IsDestroyed())
+        Log::Error(text, LogContext{context->name(), context->GetInstanceID()});
+    else
+        Log::Error(text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame
+
+World::HookId World::AddHook(FramePhase phase, std::function<void()> fn, int order) {
+    auto& list = m_hooks[static_cast<int>(phase)];
+    Hook h{++m_nextHook, order, std::move(fn)};
+    auto pos = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& e) { return o < e.order; });
+    list.insert(pos, std::move(h));
+    return m_nextHook;
+}
+
+void World::RemoveHook(HookId id) {
+    for (auto& list : m_hooks)
+        for (auto& h : list)
+            if (h.id == id) h.removed = true;
+}
+
+void World::RunHooks(FramePhase phase) {
+    auto& list = m_hooks[static_cast<int>(phase)];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].removed) continue;
+        auto fn = list[i].fn;  // the list may change inside
+        Guard(nullptr, "frame hook", fn);
+    }
+    std::erase_if(list, [](const Hook& h) { return h.removed; });
+}
+
+void World::Step(float realDelta) {
+    if (realDelta < 0.0f) realDelta = 0.0f;
+    TimeState& t = m_time;
+    ++t.frameCount;
+    t.realtimeSinceStartup += realDelta;
+    t.unscaledDeltaTime = realDelta;
+    t.unscaledTime += realDelta;
+    const float capped = std::min(realDelta, t.maximumDeltaTime);
+    t.deltaTime = capped * t.timeScale;
+    t.time += t.deltaTime;
+
+    RunHooks(FramePhase::Input);
+    RunPendingStarts();
+
+    // Whole fixed steps owed by scaled time; the remainder carries to the next frame.
+    t.fixedAccumulator += t.deltaTime;
+    const double step = t.fixedDeltaTime;
+    if (step > 0.0) {
+        int steps = static_cast<int>((t.fixedAccumulator + 1e-9) / step);
+        const int maxSteps = static_cast<int>(t.maximumDeltaTime / step) + 1;
+        if (steps > maxSteps) {
+            steps = maxSteps;
+            t.fixedAccumulator = steps * step;
+        }
+        const float frameDelta = t.deltaTime;
+        for (int i = 0; i < steps; ++i) {
+            t.inFixedTimeStep = true;
+            t.fixedTime += step;
+            t.deltaTime = static_cast<float>(step);
+            Dispatch(kFixed, &Behaviour::FixedUpdate);
+            RunHooks(FramePhase::FixedStep);
+            t.inFixedTimeStep = false;
+            t.fixedAccumulator -= step;
+        }
+        t.deltaTime = frameDelta;
+        if (t.fixedAccumulator < 0.0) t.fixedAccumulator = 0.0;
+    }
+
+    Dispatch(kUpdate, &Behaviour::Update);
+    RunHooks(FramePhase::AfterUpdate);
+    RunHooks(FramePhase::Tweens);
+    Dispatch(kLate, &Behaviour::LateUpdate);
+    RunHooks(FramePhase::Render);
+    RunHooks(FramePhase::EndOfFrame);
+    FlushDestroys();
+
+    auto endOfFrame = std::move(m_endOfFrame);
+    m_endOfFrame.clear();
+    for (auto& fn : endOfFrame) Guard(nullptr, "scene switch", fn);
+
+    CompactLists();
+}
+
+void World::DispatchUpdateOnly() { Dispatch(kUpdate, &Behaviour::Update); }
+
+void World::Dispatch(List list, void (Behaviour::*fn)()) {
+    auto& v = m_lists[list];
+    const std::size_t n = v.size();  // behaviours listed during this pass wait for the next one
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = v[i];
+        if (b == nullptr) continue;
+        try {
+            (b->*fn)();
+        } catch (...) {
+            ReportException(b, "Exception in a frame callback", std::current_exception());
+        }
+    }
+}
+
+void World::RunPendingStarts() {
+    // Starts may add components whose Start is due in the same frame; bounded in case of a loop.
+    for (int pass = 0; pass < 64 && !m_pendingStart.empty(); ++pass) {
+        auto batch = std::move(m_pendingStart);
+        m_pendingStart.clear();
+        for (auto& ref : batch) {
+            Behaviour* b = ref.get();
+            if (b == nullptr) continue;
+            b->m_startQueued = false;
+            if (b->m_started || !b->m_enabledNotified) continue;
+            b->m_started = true;
+            try {
+                b->Start();
+            } catch (...) {
+                ReportException(b, "Exception in Start", std::current_exception());
+            }
+            if (!b->IsDestroyed() && b->m_enabledNotified) Register(b);
+        }
+    }
+}
+
+std::size_t World::updateListSize() const {
+    return std::count_if(m_lists[kUpdate].begin(), m_lists[kUpdate].end(), [](Behaviour* b) { return b != nullptr; });
+}
+
+void World::Register(Behaviour* b) {
+    const std::uint32_t mask = b->GetType().callbacks();
+    const std::uint32_t bits[kListCount] = {kCallbackFixedUpdate, kCallbackUpdate, kCallbackLateUpdate};
+    for (int l = 0; l < kListCount; ++l) {
+        if ((mask & bits[l]) == 0 || b->m_listIndex[l] >= 0) continue;
+        b->m_listIndex[l] = static_cast<std::int32_t>(m_lists[l].size());
+        m_lists[l].push_back(b);
+    }
+}
+
+void World::Unregister(Behaviour* b) {
+    for (int l = 0; l < kListCount; ++l) {
+        if (b->m_listIndex[l] < 0) continue;
+        m_lists[l][static_cast<std::size_t>(b->m_listIndex[l])] = nullptr;
+        b->m_listIndex[l] = -1;
+    }
+}
+
+void World::CompactLists() {
+    for (int l = 0; l < kListCount; ++l) {
+        auto& v = m_lists[l];
+        if (std::find(v.begin(), v.end(), nullptr) == v.end()) continue;
+        std::erase(v, nullptr);
+        for (std::size_t i = 0; i < v.size(); ++i) v[i]->m_listIndex[l] = static_cast<std::int32_t>(i);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Activation
+
+void World::RefreshComponent(Component* c) {
+    if (c == nullptr || c->IsDestroyed() || c->m_gameObject == nullptr) return;
+    GameObject* go = c->m_gameObject;
+    const bool objectActive = go->activeInHierarchy();
+    auto* behaviour = dynamic_cast<Behaviour*>(c);
+    Ref<Component> keep(c);
+
+    if (objectActive && !c->m_awoken) {
+        c->m_awoken = true;
+        Guard(c, "Exception in Awake", [&] { c->Awake(); });
+        if (!keep) return;
+    }
+    const bool want = go->activeInHierarchy() && c->IsEnabledSelf() && !c->IsDestroyPending();
+    if (want && !c->m_enabledNotified) {
+        c->m_enabledNotified = true;
+        if (behaviour != nullptr) {
+            if (behaviour->m_started)
+                Register(behaviour);
+            else if (!behaviour->m_startQueued) {
+                behaviour->m_startQueued = true;
+                m_pendingStart.push_back(Ref<Behaviour>(behaviour));
+            }
+        }
+        Guard(c, "Exception in OnEnable", [&] { c->OnEnable(); });
+    } else if (!want && c->m_enabledNotified) {
+        c->m_enabledNotified = false;
+        if (behaviour != nullptr) Unregister(behaviour);
+        Guard(c, "Exception in OnDisable", [&] { c->OnDisable(); });
+    }
+}
+
+void World::OnComponentAdded(Component* c) { RefreshComponent(c); }
+
+void World::RefreshActive(GameObject* go) {
+    if (go == nullptr || go->IsDestroyed()) return;
+    // First settle every flag of the subtree, then deliver callbacks, so that callbacks see a
+    // consistent hierarchy; each delivery re-checks its target, which a callback may destroy.
+    std::vector<Ref<GameObject>> changed;
+    auto settle = [&](auto& self, GameObject* g, bool parentActive) -> void {
+        bool now = parentActive && g->m_activeSelf;
+        if (now != g->m_activeInHierarchy) {
+            g->m_activeInHierarchy = now;
+            changed.emplace_back(g);
+        }
+        for (auto& child : g->m_transform->m_children) self(self, child.get(), now);
+    };
+    GameObject* parent = go->parentObject();
+    bool parentActive;
+    if (parent != nullptr) {
+        parentActive = parent->m_activeInHierarchy;
+    } else {
+        Scene* s = go->m_scene;
+        parentActive = s != nullptr && s->m_isLoaded && s != m_buildingScene;
+    }
+    settle(settle, go, parentActive);
+
+    for (auto& ref : changed) {
+        GameObject* g = ref.get();
+        if (g == nullptr) continue;
+        std::vector<Ref<Component>> comps;
+        for (auto& c : g->m_components) comps.emplace_back(c.get());
+        for (auto& cref : comps)
+            if (Component* c = cref.get()) RefreshComponent(c);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Destruction
+
+void World::Destroy(Object* obj, float delay) {
+    if (obj == nullptr || obj->IsDestroyed()) return;
+    if (dynamic_cast<Transform*>(obj) != nullptr) {
+        Log::Error("Destroying the transform of an object is not permitted; destroy the object instead");
+        return;
+    }
+    if (delay <= 0.0f) {
+        if (obj->m_destroyPending) return;
+        obj->m_destroyPending = true;
+    }
+    m_pendingDestroy.push_back({Ref<Object>(obj), m_time.time + std::max(0.0f, delay)});
+}
+
+void World::FlushDestroys() {
+    if (m_pendingDestroy.empty()) return;
+    auto pending = std::move(m_pendingDestroy);
+    m_pendingDestroy.clear();
+    std::vector<PendingDestroy> later;
+    for (auto& p : pending) {
+        Object* obj = p.target.get();
+        if (obj == nullptr) continue;
+        if (p.due > m_time.time + 1e-9 && !obj->m_destroyPending) {
+            later.push_back(p);
+            continue;
+        }
+        DestroyImmediate(obj);
+    }
+    // Destroys requested while flushing run at the end of the next frame.
+    for (auto& p : m_pendingDestroy) later.push_back(p);
+    m_pendingDestroy = std::move(later);
+}
+
+void World::DestroyImmediate(Object* obj) {
+    if (obj == nullptr || obj->IsDestroyed()) return;
+    if (auto* go = dynamic_cast<GameObject*>(obj)) {
+        DestroyTree(go);
+        return;
+    }
+    if (auto* c = dynamic_cast<Component*>(obj)) {
+        if (dynamic_cast<Transform*>(c) != nullptr) {
+            Log::Error("Destroying the transform of an object is not permitted; destroy the object instead");
+            return;
+        }
+        DestroyComponentNow(c);
+        return;
+    }
+    // Assets and other plain objects: owners (resource caches) watch IsDestroyed.
+    obj->MarkDestroyed();
+}
+
+void World::DestroyComponentNow(Component* c) {
+    GameObject* go = c->m_gameObject;
+    c->m_destroyPending = true;
+    if (c->m_enabledNotified) {
+        c->m_enabledNotified = false;
+        if (auto* b = dynamic_cast<Behaviour*>(c)) Unregister(b);
+        Guard(c, "Exception in OnDisable", [&] { c->OnDisable(); });
+    }
+    if (c->m_awoken) Guard(c, "Exception in OnDestroy", [&] { c->OnDestroy(); });
+    if (auto* b = dynamic_cast<Behaviour*>(c)) Unregister(b);
+    c->MarkDestroyed();
+    if (go != nullptr) go->RemoveDestroyedComponents();
+}
+
+void World::DestroyTree(GameObject* go) {
+    if (go->m_tearingDown) return;  // already on its way out (a callback asked again)
+    // Gather the subtree; disable everything, then OnDestroy (children before parents), then free.
+    std::vector<GameObject*> all;
+    auto gather = [&](auto& self, GameObject* g) -> void {
+        all.push_back(g);
+        g->m_tearingDown = true;
+        for (auto& c : g->m_transform->m_children) self(self, c.get());
+    };
+    gather(gather, go);
+
+    std::vector<Ref<Component>> comps;
+    for (GameObject* g : all)
+        for (auto& c : g->m_components) comps.emplace_back(c.get());
+    for (auto& ref : comps) {
+        Component* c = ref.get();
+        if (c == nullptr || !c->m_enabledNotified) continue;
+        c->m_enabledNotified = false;
+        if (auto* b = dynamic_cast<Behaviour*>(c)) Unregister(b);
+        Guard(c, "Exception in OnDisable", [&] { c->OnDisable(); });
+    }
+    for (auto it = comps.rbegin(); it != comps.rend(); ++it) {
+        Component* c = it->get();
+        if (c == nullptr) continue;
+        if (auto* b = dynamic_cast<Behaviour*>(c)) Unregister(b);
+        if (c->m_awoken) Guard(c, "Exception in OnDestroy", [&] { c->OnDestroy(); });
+    }
+    if (go->IsDestroyed()) return;  // a callback got there first
+
+    // Invalidate every handle in the subtree before any memory goes.
+    for (GameObject* g : all) {
+        for (auto& c : g->m_components) c->MarkDestroyed();
+        g->MarkDestroyed();
+    }
+    std::unique_ptr<GameObject> owned;
+    if (Transform* p = go->m_transform->m_parent)
+        owned = p->TakeChild(go);
+    else if (go->m_scene != nullptr)
+        owned = go->m_scene->TakeRoot(go);
+    // `owned` frees the subtree here.
+}
+
+void World::DontDestroyOnLoad(Object* obj) {
+    GameObject* go = dynamic_cast<GameObject*>(obj);
+    if (go == nullptr)
+        if (auto* c = dynamic_cast<Component*>(obj)) go = c->gameObject();
+    if (go == nullptr || go->IsDestroyed()) return;
+    if (go->parentObject() != nullptr) {
+        Log::Warning("DontDestroyOnLoad only works for root objects");
+        return;
+    }
+    Scene& target = persistentScene();
+    if (go->m_scene == &target) return;
+    if (go->m_scene == nullptr) return;
+    std::unique_ptr<GameObject> owned = go->m_scene->TakeRoot(go);
+    target.InsertRoot(std::move(owned));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scenes
+
+Scene& World::persistentScene() {
+    if (!m_persistent) {
+        m_persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+        m_persistent->m_handle = m_nextSceneHandle++;
+        m_persistent->m_isLoaded = true;
+    }
+    return *m_persistent;
+}
+
+std::size_t World::sceneCount() const { return m_scenes.size(); }
+
+Scene* World::GetSceneAt(std::size_t index) const { return index < m_scenes.size() ? m_scenes[index].get() : nullptr; }
+
+Scene* World::GetSceneByName(std::string_view name) const {
+    for (auto& s : m_scenes)
+        if (s->name() == name) return s.get();
+    return nullptr;
+}
+
+std::vector<Scene*> World::loadedScenes() const {
+    std::vector<Scene*> out;
+    for (auto& s : m_scenes) out.push_back(s.get());
+    if (m_persistent) out.push_back(m_persistent.get());
+    return out;
+}
+
+bool World::SetActiveScene(Scene* scene) {
+    if (scene == nullptr || scene == m_persistent.get() || !scene->m_isLoaded) return false;
+    if (scene == m_activeScene) return true;
+    Scene* previous = m_activeScene;
+    m_activeScene = scene;
+    activeSceneChanged.Raise(previous, scene);
+    return true;
+}
+
+void World::RequestEndOfFrame(std::function<void()> fn) { m_endOfFrame.push_back(std::move(fn)); }
+
+void World::DropScene(Scene* scene) {
+    while (!scene->m_roots.empty()) DestroyImmediate(scene->m_roots.back().get());
+    scene->m_isLoaded = false;
+    sceneUnloaded.Raise(scene);
+    std::erase_if(m_scenes, [&](auto& s) { return s.get() == scene; });
+}
+
+void World::UnloadScene(Scene* scene) {
+    if (scene == nullptr || scene == m_persistent.get()) return;
+    const bool wasActive = scene == m_activeScene;
+    DropScene(scene);
+    if (wasActive) {
+        if (m_scenes.empty()) {
+            auto empty = std::make_unique<Scene>("", -1);
+            empty->m_handle = m_nextSceneHandle++;
+            empty->m_isLoaded = true;
+            m_scenes.push_back(std::move(empty));
+        }
+        m_activeScene = m_scenes.front().get();
+    }
+}
+
+void World::ActivateScene(Scene& scene) {
+    std::vector<Ref<GameObject>> roots;
+    for (auto& r : scene.m_roots) roots.emplace_back(r.get());
+    for (auto& r : roots)
+        if (GameObject* g = r.get()) RefreshActive(g);
+}
+
+Scene* World::LoadSceneNow(const std::string& name, int buildIndex, LoadSceneMode mode,
+                           const std::function<bool(Scene&)>& build) {
+    auto owned = std::make_unique<Scene>(name, buildIndex);
+    Scene* scene = owned.get();
+    scene->m_handle = m_nextSceneHandle++;
+
+    // Build off to the side: nothing wakes until every object of the scene exists.
+    Scene* previousBuilding = m_buildingScene;
+    m_buildingScene = scene;
+    bool ok = false;
+    try {
+        ok = build(*scene);
+    } catch (...) {
+        ReportException(nullptr, ("Exception while building scene " + name).c_str(), std::current_exception());
+        ok = false;
+    }
+    m_buildingScene = previousBuilding;
+    if (!ok) {
+        // No half-built scene is left behind: nothing in it ever woke.
+        while (!scene->m_roots.empty()) DestroyImmediate(scene->m_roots.back().get());
+        return nullptr;
+    }
+
+    if (mode == LoadSceneMode::Single) {
+        std::vector<Scene*> old;
+        for (auto& s : m_scenes) old.push_back(s.get());
+        for (Scene* s : old) DropScene(s);
+    }
+    scene->m_isLoaded = true;
+    m_scenes.push_back(std::move(owned));
+    Scene* previousActive = mode == LoadSceneMode::Single ? nullptr : m_activeScene;
+    if (mode == LoadSceneMode::Single) {
+        m_activeScene = scene;
+        activeSceneChanged.Raise(previousActive, scene);
+    }
+    ActivateScene(*scene);
+    sceneLoaded.Raise(scene, mode);
+    return scene;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Application notifications
+
+namespace {
+template <class Fn>
+void ForEachActiveBehaviour(World& w, Fn&& fn) {
+    std::vector<Ref<Behaviour>> targets;
+    for (Scene* s : w.loadedScenes())
+        for (auto& root : s->roots())
+            root->VisitSelfAndChildren(false, [&](const GameObject& g) {
+                for (auto& c : g.components())
+                    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled()) targets.emplace_back(b);
+                return true;
+            });
+    for (auto& t : targets)
+        if (Behaviour* b = t.get()) w.Guard(b, "Exception in an application notification", [&] { fn(*b); });
+}
+}  // namespace
+
+void World::SendApplicationPause(bool paused) {
+    ForEachActiveBehaviour(*this, [&](Behaviour& b) { b.OnApplicationPause(paused); });
+}
+void World::SendApplicationFocus(bool focused) {
+    ForEachActiveBehaviour(*this, [&](Behaviour& b) { b.OnApplicationFocus(focused); });
+}
+void World::SendApplicationQuit() {
+    ForEachActiveBehaviour(*this, [&](Behaviour& b) { b.OnApplicationQuit(); });
+}
+
+}  // namespace platform
