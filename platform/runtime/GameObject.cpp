@@ -73,6 +73,8 @@ Component* GameObject::AddComponent(std::string_view typeName) {
 Component* GameObject::AddComponentOfType(const TypeInfo& type) {
     if (IsDestroyed()) return nullptr;
     if (type.IsA(Transform::StaticType())) {
+        // Adding a derived transform (data files name "RectTransform") replaces the plain one.
+        if (&type != &Transform::StaticType() && !m_transform->GetType().IsA(type)) return ReplaceTransform(type);
         Log::Error("AddComponent: an object has exactly one transform");
         return nullptr;
     }
@@ -84,6 +86,34 @@ Component* GameObject::AddComponentOfType(const TypeInfo& type) {
     }
     obj.release();
     return AttachComponent(std::unique_ptr<Component>(comp), true);
+}
+
+Transform* GameObject::ReplaceTransform(const TypeInfo& type) {
+    if (IsDestroyed() || !type.IsA(Transform::StaticType())) return nullptr;
+    if (m_transform->GetType().IsA(type)) return m_transform;
+    std::unique_ptr<Object> obj = type.Create();
+    auto* made = dynamic_cast<Transform*>(obj.get());
+    if (made == nullptr) return nullptr;
+    obj.release();
+    std::unique_ptr<Component> fresh(made);
+    Transform* old = m_transform;
+    made->m_gameObject = this;
+    made->Object::name(name());
+    made->m_awoken = old->m_awoken;
+    made->m_enabledNotified = old->m_enabledNotified;
+    made->m_parent = old->m_parent;
+    made->m_children = std::move(old->m_children);
+    for (auto& child : made->m_children) child->m_transform->m_parent = made;
+    made->m_localPosition = old->m_localPosition;
+    made->m_localRotation = old->m_localRotation;
+    made->m_localScale = old->m_localScale;
+    made->m_localEulerHint = old->m_localEulerHint;
+    made->m_hasEulerHint = old->m_hasEulerHint;
+    for (auto& c : m_components)
+        if (c.get() == old) c = std::move(fresh);  // the old transform goes here
+    m_transform = made;
+    made->MarkChanged();
+    return made;
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component, bool wake) {

@@ -26,6 +26,15 @@ public:
     ~GameObject() override;
 
     Transform* transform() const { return m_transform; }
+    // Swaps the plain transform for a derived kind (the interface's rect transform), keeping
+    // the pose, the parent, the sibling place and the children. Answers the new transform, or
+    // the current one when it already is of that kind; nullptr for a type that is no transform.
+    // Refs to the old transform read as empty afterwards.
+    Transform* ReplaceTransform(const TypeInfo& type);
+    template <class T>
+    T* ReplaceTransform() {
+        return static_cast<T*>(ReplaceTransform(T::StaticType()));
+    }
     Scene* scene() const;
 
     const std::string& tag() const { return m_tag; }

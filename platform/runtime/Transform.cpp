@@ -16,6 +16,7 @@ Vector3 Normalized360(const Vector3& e) {
 }
 }  // namespace
 
+Transform::Transform() = default;
 Transform::~Transform() = default;
 
 void Transform::MarkChanged() {

@@ -21,7 +21,7 @@ enum class Space { World, Self };
 class Transform : public Component {
     PLATFORM_OBJECT(Transform, Component)
 public:
-    Transform() = default;
+    Transform();
     ~Transform() override;
 
     // Hierarchy.

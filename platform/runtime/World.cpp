@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/base/Log.h"
+#include "platform/base/Mathf.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -41,6 +42,8 @@ World::World() {
     m_previous = s_current;
     s_current = this;
     RunStaticResets();
+    // Smoothing helpers called without a frame time read the current frame's scaled time.
+    Mathf::SetDeltaTimeSource([] { return World::CurrentOrNull() ? World::Current().time().deltaTime : 0.02f; });
     auto scene = std::make_unique<Scene>("", -1);
     scene->m_handle = m_nextSceneHandle++;
     scene->m_isLoaded = true;

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the core utilities' types and their resets with the engine.
+void RegisterCoreTypes();
