@@ -3,10 +3,7 @@
 #include <vector>
 
 #include "platform/base/Application.h"
-#if __has_include("platform/base/KeyValueStore.h")
 #include "platform/base/KeyValueStore.h"
-#define HAVE_KV 1
-#endif
 #include "platform/base/Random.h"
 #include "platform/runtime/RuntimeTypes.h"
 
@@ -27,18 +24,14 @@ TestWorld::TestWorld(std::function<void()> registerTypes) {
     if (registerTypes) registerTypes();
     Application::Reset();
     Random::Reset();
-#ifdef HAVE_KV
     PlayerPrefs::SetStore(KeyValueStore::InMemory());
-#endif
     m_world = std::make_unique<World>();
     for (auto& fn : SetUps()) fn(*this);
 }
 
 TestWorld::~TestWorld() {
     m_world.reset();
-#ifdef HAVE_KV
     PlayerPrefs::SetStore(nullptr);
-#endif
     m_capture.reset();
 }
 
