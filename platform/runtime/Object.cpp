@@ -11,7 +11,10 @@ namespace {
 int g_nextInstanceId = 0;
 }
 
+constinit ObjectTable ObjectTable::s_instance;
+
 ObjectHandle ObjectTable::Add(Object* obj) {
+    if (m_slots.empty()) m_slots.push_back(Slot{});
     std::uint32_t slot;
     if (!m_free.empty()) {
         slot = m_free.back();

@@ -74,22 +74,22 @@ private:
 // kept past the end of one test world can never match an object of the next.
 class ObjectTable {
 public:
-    static ObjectTable& Instance() {
-        static ObjectTable table;
-        return table;
-    }
+    // Constant-initialised, so it exists before any object and costs no guard on access.
+    static ObjectTable& Instance() { return s_instance; }
 
+    // The hot path of every Ref: one bounds test, one load, one compare.
     Object* Resolve(ObjectHandle h) const {
         if (h.slot >= m_slots.size()) return nullptr;
         const Slot& s = m_slots[h.slot];
         return s.generation == h.generation ? s.object : nullptr;
     }
 
-    std::size_t LiveCount() const { return m_slots.size() - m_free.size() - 1; }
+    std::size_t LiveCount() const { return m_slots.empty() ? 0 : m_slots.size() - m_free.size() - 1; }
 
 private:
     friend class Object;
-    ObjectTable() { m_slots.push_back(Slot{}); }  // slot 0 stays empty: the null handle
+    constexpr ObjectTable() = default;  // slot 0 is added on first use and stays empty: the null handle
+    static constinit ObjectTable s_instance;
     ObjectHandle Add(Object* obj);
     void Remove(ObjectHandle h);
 
