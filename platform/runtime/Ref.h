@@ -55,7 +55,11 @@ public:
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
-    friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+    template <class U>
+        requires(std::is_convertible_v<U*, const T*> || std::is_convertible_v<T*, const U*>)
+    friend bool operator==(const Ref& a, const U* b) {
+        return a.get() == b;
+    }
 
     // Refs made from a raw handle (data files, the object table).
     static Ref FromHandle(ObjectHandle h) {

@@ -214,7 +214,7 @@ TypeBuilder<T> TypeRegistry::Type() {
 // PLATFORM_OBJECT(Car, Behaviour) registers "Car"; pass the dotted name for namespaced types.
 #define PLATFORM_OBJECT_NAMED(Type, BaseType, TypeNameText)                                               \
 public:                                                                                                  \
-    using Super = BaseType;                                                                              \
+    using Super [[maybe_unused]] = BaseType;                                                             \
     static const ::platform::TypeInfo& StaticType() {                                                    \
         static const ::platform::TypeInfo& info = ::platform::TypeRegistry::Instance().Declare<Type, BaseType>(TypeNameText); \
         return info;                                                                                     \

@@ -65,7 +65,7 @@ TEST_F(TransformTest, SetParentKeepsWorldPoseOnlyWhenAsked) {
 TEST_F(TransformTest, SiblingOrderFollowsIndexChanges) {
     Transform* p = Make("p");
     Transform* a = Make("a", p);
-    Transform* b = Make("b", p);
+    Make("b", p);
     Transform* c = Make("c", p);
     auto order = [&] {
         std::string s;
