@@ -355,8 +355,6 @@ std::string ApplySection(std::string_view section, const PatternShape& shape, co
     while (shown > shape.decimalZeros && fraction[static_cast<std::size_t>(shown) - 1] == '0') --shown;
     fraction.resize(static_cast<std::size_t>(shown));
 
-    // Integer digits fill the integer places from the right; what is left over goes in front of
-    // the first place.
     int integerPlaces = 0;
     {
         char quote = 0;
@@ -375,9 +373,8 @@ std::string ApplySection(std::string_view section, const PatternShape& shape, co
             }
         }
     }
-    // `whole` may contain group commas; count places in digits only, so lay it out as a queue of
-    // characters where each place consumes one digit together with the comma before it.
-    std::vector<std::string> units;  // one per digit, with any comma that precedes it
+    // One unit per integer digit, carrying the group comma in front of it.
+    std::vector<std::string> units;
     for (std::size_t i = 0; i < whole.size(); ++i) {
         if (whole[i] == ',') continue;
         std::string unit;
@@ -385,7 +382,9 @@ std::string ApplySection(std::string_view section, const PatternShape& shape, co
         unit += whole[i];
         units.push_back(std::move(unit));
     }
-    int extra = static_cast<int>(units.size()) - integerPlaces;
+    // Digits line up with the integer places from the right: places left of `firstFilled` stay
+    // empty, and the first place also takes the digits beyond the places.
+    const int firstFilled = integerPlaces - static_cast<int>(units.size());
 
     std::string out;
     int placeIndex = 0;
@@ -415,18 +414,18 @@ std::string ApplySection(std::string_view section, const PatternShape& shape, co
                     if (fractionIndex < fraction.size()) out += fraction[fractionIndex++];
                 } else {
                     if (placeIndex == 0) {
-                        for (int k = 0; k < extra; ++k) out += units[unitIndex++];
+                        while (static_cast<int>(unitIndex) < -firstFilled) out += units[unitIndex++];
                     }
-                    int placesLeft = integerPlaces - placeIndex;
-                    if (static_cast<int>(units.size() - unitIndex) >= placesLeft && unitIndex < units.size()) {
-                        out += units[unitIndex++];
-                    }
+                    if (placeIndex >= firstFilled) out += units[unitIndex++];
                     ++placeIndex;
                 }
                 break;
             case '.':
                 if (!afterPoint) {
                     afterPoint = true;
+                    if (integerPlaces == 0) {  // ".00": the whole part still shows, before the point
+                        while (unitIndex < units.size()) out += units[unitIndex++];
+                    }
                     if (!fraction.empty()) out += '.';
                 } else {
                     out += c;

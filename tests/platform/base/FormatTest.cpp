@@ -146,6 +146,8 @@ INSTANTIATE_TEST_SUITE_P(CustomPatterns, FormatOneValue, ::testing::Values(
     OneValueCase{1.23456, "0.##", "1.23"},
     OneValueCase{2.0, "0.#", "2"},
     OneValueCase{0.5, "#.##", ".5"},
+    OneValueCase{5.5, ".00", "5.50"},
+    OneValueCase{1234, "00-00", "12-34"},
     OneValueCase{0, "#", ""},
     OneValueCase{1234567, "#,##0", "1,234,567"},
     OneValueCase{1234567.891, "#,##0.00", "1,234,567.89"},
