@@ -1,0 +1,123 @@
+#include "platform/render/Texture2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/base/Log.h"
+#include "platform/render/AssetStore.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#include <stb/stb_image.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+namespace platform {
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool)
+    : m_width(std::max(1, width)), m_height(std::max(1, height)), m_format(format) {
+    // A new texture reads as half-transparent grey until the game writes it.
+    m_pixels.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), Color32(205, 205, 205, 205));
+}
+
+Texture2D* Texture2D::Create(int width, int height, TextureFormat format, bool mipChain) {
+    return AssetStore::Current().Adopt(std::make_unique<Texture2D>(width, height, format, mipChain));
+}
+
+int Texture2D::Index(int x, int y) const {
+    auto wrap = [this](int v, int n) {
+        if (wrapMode == TextureWrapMode::Repeat) return ((v % n) + n) % n;
+        return std::clamp(v, 0, n - 1);
+    };
+    return wrap(y, m_height) * m_width + wrap(x, m_width);
+}
+
+Color Texture2D::GetPixel(int x, int y) const { return m_pixels[static_cast<std::size_t>(Index(x, y))]; }
+
+void Texture2D::SetPixel(int x, int y, const Color& c) {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+    m_pixels[static_cast<std::size_t>(y * m_width + x)] = Color32(c);
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+    float fx = u * static_cast<float>(m_width) - 0.5f;
+    float fy = v * static_cast<float>(m_height) - 0.5f;
+    int x0 = static_cast<int>(std::floor(fx));
+    int y0 = static_cast<int>(std::floor(fy));
+    float tx = fx - static_cast<float>(x0);
+    float ty = fy - static_cast<float>(y0);
+    Color a = Color::LerpUnclamped(GetPixel(x0, y0), GetPixel(x0 + 1, y0), tx);
+    Color b = Color::LerpUnclamped(GetPixel(x0, y0 + 1), GetPixel(x0 + 1, y0 + 1), tx);
+    return Color::LerpUnclamped(a, b, ty);
+}
+
+std::vector<Color> Texture2D::GetPixels() const {
+    std::vector<Color> out;
+    out.reserve(m_pixels.size());
+    for (const auto& p : m_pixels) out.push_back(p);
+    return out;
+}
+
+void Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
+    if (pixels.size() != m_pixels.size()) {
+        Log::Error("SetPixels32 called with invalid number of pixels in the array");
+        return;
+    }
+    m_pixels = pixels;
+}
+
+void Texture2D::SetPixels(const std::vector<Color>& pixels) {
+    if (pixels.size() != m_pixels.size()) {
+        Log::Error("SetPixels called with invalid number of pixels in the array");
+        return;
+    }
+    for (std::size_t i = 0; i < pixels.size(); ++i) m_pixels[i] = Color32(pixels[i]);
+}
+
+bool Texture2D::Reinitialize(int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    m_width = width;
+    m_height = height;
+    m_pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color32());
+    return true;
+}
+
+bool Texture2D::LoadImage(const std::vector<std::uint8_t>& data) {
+    if (data.empty()) return false;
+    int w = 0, h = 0, n = 0;
+    stbi_set_flip_vertically_on_load_thread(1);  // our rows run bottom first
+    unsigned char* px = stbi_load_from_memory(data.data(), static_cast<int>(data.size()), &w, &h, &n, 4);
+    if (px == nullptr) return false;
+    m_width = w;
+    m_height = h;
+    m_pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    std::memcpy(m_pixels.data(), px, m_pixels.size() * 4);
+    stbi_image_free(px);
+    return true;
+}
+
+namespace {
+void AppendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+    auto* bytes = static_cast<std::uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size);
+}
+}  // namespace
+
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
+    std::vector<std::uint8_t> out;
+    stbi_flip_vertically_on_write(1);
+    stbi_write_png_to_func(AppendBytes, &out, m_width, m_height, 4, m_pixels.data(), m_width * 4);
+    return out;
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToJPG(int quality) const {
+    std::vector<std::uint8_t> out;
+    stbi_flip_vertically_on_write(1);
+    stbi_write_jpg_to_func(AppendBytes, &out, m_width, m_height, 4, m_pixels.data(), std::clamp(quality, 1, 100));
+    return out;
+}
+
+}  // namespace platform

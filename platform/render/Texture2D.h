@@ -1,0 +1,65 @@
+#pragma once
+// A picture in memory: width, height and 8-bit RGBA pixels stored bottom row first (pixel
+// (0, 0) is the lower-left corner), as the game's image code expects. Decoding and encoding of
+// PNG and JPG go through stb. Textures made at run time belong to the world's asset store.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/base/Color.h"
+#include "platform/runtime/Object.h"
+#include "platform/runtime/TypeRegistry.h"
+
+namespace platform {
+
+enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5 };
+enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
+enum class TextureWrapMode { Repeat = 0, Clamp = 1, Mirror = 2, MirrorOnce = 3 };
+
+class Texture2D : public Object {
+    PLATFORM_OBJECT(Texture2D, Object)
+public:
+    Texture2D() : Texture2D(2, 2) {}
+    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true);
+
+    // A texture owned by the current world's asset store (game code keeps a Ref to it).
+    static Texture2D* Create(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    TextureFormat format() const { return m_format; }
+    bool isReadable() const { return true; }
+    FilterMode filterMode = FilterMode::Bilinear;
+    TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+
+    // Out-of-range coordinates clamp to the edge (repeat for Repeat wrap mode).
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, const Color& c);
+    // Bilinear sample at normalised coordinates.
+    Color GetPixelBilinear(float u, float v) const;
+    const std::vector<Color32>& GetPixels32() const { return m_pixels; }
+    std::vector<Color> GetPixels() const;
+    // Ignored (with an error line) unless the count matches width * height.
+    void SetPixels32(const std::vector<Color32>& pixels);
+    void SetPixels(const std::vector<Color>& pixels);
+    // Uploads to the GPU once a backend exists; for now the pixels are the texture.
+    void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false) {}
+    bool Reinitialize(int width, int height);
+
+    // Decodes PNG or JPG bytes into this texture (size and pixels replaced); false, texture
+    // unchanged, for data stb cannot read.
+    bool LoadImage(const std::vector<std::uint8_t>& data);
+    std::vector<std::uint8_t> EncodeToPNG() const;
+    // quality 1..100
+    std::vector<std::uint8_t> EncodeToJPG(int quality = 75) const;
+
+private:
+    int Index(int x, int y) const;
+    int m_width;
+    int m_height;
+    TextureFormat m_format;
+    std::vector<Color32> m_pixels;
+};
+
+}  // namespace platform
