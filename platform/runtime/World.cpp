@@ -289,6 +289,10 @@ void World::RefreshActive(GameObject* go) {
     for (auto& ref : changed) {
         GameObject* g = ref.get();
         if (g == nullptr) continue;
+        if (!g->m_activeInHierarchy) {
+            objectDeactivated.Raise(g);
+            if (ref.get() == nullptr) continue;
+        }
         std::vector<Ref<Component>> comps;
         for (auto& c : g->m_components) comps.emplace_back(c.get());
         for (auto& cref : comps)

@@ -115,6 +115,13 @@ public:
     Scene& persistentScene();
     // Scene that GameObject::Create places new roots in: the one being built, else the active one.
     Scene& creationScene() const { return m_buildingScene ? *m_buildingScene : *m_activeScene; }
+    // Makes creationScene() answer `scene` (null: back to the active scene) and returns what it
+    // answered before. Templates and copies are built in a scene of their own that never wakes.
+    Scene* SwapBuildingScene(Scene* scene) {
+        Scene* previous = m_buildingScene;
+        m_buildingScene = scene;
+        return previous;
+    }
     // Every loaded scene, the persistent one last.
     std::vector<Scene*> loadedScenes() const;
 
@@ -129,6 +136,8 @@ public:
     Event<Scene*, LoadSceneMode> sceneLoaded;
     Event<Scene*> sceneUnloaded;
     Event<Scene*, Scene*> activeSceneChanged;
+    // An object stopped being active in the hierarchy (raised before its components' OnDisable).
+    Event<GameObject*> objectDeactivated;
 
     // Destruction.
     void Destroy(Object* obj, float delay);
