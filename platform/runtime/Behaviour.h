@@ -3,14 +3,16 @@
 // list per callback and only lists a behaviour for the callbacks its type overrides.
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Messages.h"
+#include "platform/runtime/Routine.h"
 
 namespace platform {
 
 class Collider;
 class Collision;
-class Routine;
 
 class Behaviour : public Component {
     PLATFORM_OBJECT(Behaviour, Component)
@@ -44,6 +46,31 @@ public:
     virtual void OnApplicationQuit() {}
 
     bool started() const { return m_started; }
+
+    // Delayed and repeated calls of this behaviour's own methods by name, on scaled game time
+    // (see InvokeScheduler). They go on while the behaviour is disabled and die with it.
+    void Invoke(std::string_view methodName, float time);
+    void InvokeRepeating(std::string_view methodName, float time, float repeatRate);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view methodName);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view methodName) const;
+
+    // Routines owned by this behaviour (see Routine.h): started at once, up to their first wait;
+    // they go on while it is disabled, stop when its object is deactivated, die with it.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle routine);
+    void StopAllCoroutines();
+
+    // Messages to this behaviour's object (see Messages.h). Other objects are reached with the
+    // free functions: platform::SendMessage(otherObject, "Name").
+    bool SendMessage(std::string_view methodName, SendMessageOptions options = SendMessageOptions::DontRequireReceiver) const;
+    bool SendMessage(std::string_view methodName, const Variant& argument,
+                     SendMessageOptions options = SendMessageOptions::DontRequireReceiver) const;
+    bool SendMessageUpwards(std::string_view methodName, const Variant& argument = {},
+                            SendMessageOptions options = SendMessageOptions::DontRequireReceiver) const;
+    bool BroadcastMessage(std::string_view methodName, const Variant& argument = {},
+                          SendMessageOptions options = SendMessageOptions::DontRequireReceiver) const;
 
 private:
     friend class World;
