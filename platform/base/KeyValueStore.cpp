@@ -28,6 +28,12 @@ constexpr const char* kDeleteAll = "DELETE FROM prefs";
 // SQLite reads a null pointer as SQL NULL; an empty key or value must stay an empty text.
 const char* TextData(std::string_view text) { return text.data() ? text.data() : ""; }
 
+// Readies a statement for another run with the key as its first parameter.
+void ResetWithKey(sqlite3_stmt* statement, std::string_view key) {
+    sqlite3_reset(statement);
+    sqlite3_bind_text(statement, 1, TextData(key), static_cast<int>(key.size()), SQLITE_STATIC);
+}
+
 bool IsUnreadable(int code) {
     int primary = code & 0xFF;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
@@ -172,8 +178,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& path) {
 
 sqlite3_stmt* KeyValueStore::BeginSet(std::string_view key, ValueType type) {
     sqlite3_stmt* statement = m_statements->upsert;
-    sqlite3_reset(statement);
-    sqlite3_bind_text(statement, 1, TextData(key), static_cast<int>(key.size()), SQLITE_STATIC);
+    ResetWithKey(statement, key);
     sqlite3_bind_int(statement, 2, static_cast<int>(type));
     return statement;
 }
@@ -190,8 +195,7 @@ bool KeyValueStore::Finish(sqlite3_stmt* statement, std::string_view what, std::
 bool KeyValueStore::Find(std::string_view key, ValueType type) const {
     sqlite3_stmt* statement = m_statements->select;
     if (!statement) return false;
-    sqlite3_reset(statement);
-    sqlite3_bind_text(statement, 1, TextData(key), static_cast<int>(key.size()), SQLITE_STATIC);
+    ResetWithKey(statement, key);
     int rc = sqlite3_step(statement);
     if (rc == SQLITE_ROW && sqlite3_column_int(statement, 0) == static_cast<int>(type)) return true;
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
@@ -257,8 +261,7 @@ bool KeyValueStore::HasKey(std::string_view key) const {
     std::lock_guard lock(m_mutex);
     sqlite3_stmt* statement = m_statements->has;
     if (!statement) return false;
-    sqlite3_reset(statement);
-    sqlite3_bind_text(statement, 1, TextData(key), static_cast<int>(key.size()), SQLITE_STATIC);
+    ResetWithKey(statement, key);
     bool found = sqlite3_step(statement) == SQLITE_ROW;
     sqlite3_reset(statement);
     return found;
@@ -268,8 +271,7 @@ bool KeyValueStore::DeleteKey(std::string_view key) {
     std::lock_guard lock(m_mutex);
     sqlite3_stmt* statement = m_statements->remove;
     if (!statement) return false;
-    sqlite3_reset(statement);
-    sqlite3_bind_text(statement, 1, TextData(key), static_cast<int>(key.size()), SQLITE_STATIC);
+    ResetWithKey(statement, key);
     return Finish(statement, "DeleteKey", key);
 }
 
