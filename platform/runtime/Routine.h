@@ -76,9 +76,11 @@ namespace detail {
 
 enum class RoutineWait { None, NextFrame, GameTime, RealTime, EndOfFrame, Condition };
 
-// Records the wait of the innermost running frame in the routine's shared state.
+// Records the wait of the innermost running frame in the routine's shared state. Everything a
+// wait's await_suspend calls is noexcept: one widely used compiler miscompiles coroutines whose
+// suspension points may throw.
 void SetRoutineWait(RoutineState* state, std::coroutine_handle<> frame, RoutineWait kind, double seconds,
-                    std::function<bool()> stillWaiting);
+                    std::function<bool()>&& stillWaiting) noexcept;
 bool IsRoutineRunning(std::uint64_t id);
 bool IsOperationDone(const AsyncOperation& op);
 
@@ -96,7 +98,7 @@ public:
         double seconds;
         std::function<bool()> stillWaiting;
         bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> frame) {
+        void await_suspend(std::coroutine_handle<> frame) noexcept {
             detail::SetRoutineWait(state, frame, kind, seconds, std::move(stillWaiting));
         }
         void await_resume() const noexcept {}

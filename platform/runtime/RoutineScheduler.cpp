@@ -21,7 +21,7 @@ constexpr double kTimeSlack = 1e-5;
 namespace detail {
 
 void SetRoutineWait(RoutineState* state, std::coroutine_handle<> frame, RoutineWait kind, double seconds,
-                    std::function<bool()> stillWaiting) {
+                    std::function<bool()>&& stillWaiting) noexcept {
     if (state == nullptr || state->scheduler == nullptr) return;
     state->scheduler->BeginWait(*state, frame, kind, seconds, std::move(stillWaiting));
 }
@@ -130,7 +130,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
 }
 
 void RoutineScheduler::BeginWait(RoutineState& s, std::coroutine_handle<> frame, detail::RoutineWait kind,
-                                 double seconds, std::function<bool()> stillWaiting) {
+                                 double seconds, std::function<bool()>&& stillWaiting) noexcept {
     const TimeState& t = m_world.time();
     s.leaf = frame;
     s.wait = kind;

@@ -59,7 +59,7 @@ public:
 
     // Called by the waits; records what the innermost frame waits for.
     void BeginWait(RoutineState& state, std::coroutine_handle<> frame, detail::RoutineWait kind, double seconds,
-                   std::function<bool()> stillWaiting);
+                   std::function<bool()>&& stillWaiting) noexcept;
 
 private:
     void Pass(bool endOfFrame);
