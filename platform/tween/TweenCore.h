@@ -1,0 +1,164 @@
+#pragma once
+// The one timeline every tween runs on, whichever face made it: a delay, then a number of
+// loops of one duration, each mapped through an ease, with the callbacks around them.
+//
+// A tween either stands alone (a root, advanced by the tween system each frame) or lives
+// inside a sequence, which moves it to positions on its own timeline. Value tweens add a
+// channel that writes the eased value through a setter (ValueTween.h); sequences add their
+// items (SequenceCore.h).
+//
+// Lifetime: a killed tween is marked at once (its handles read as empty) and freed by the
+// system after the frame's tween pass, never inside a callback. A tween with a target stops,
+// without calling anything, as soon as that object is destroyed.
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "platform/runtime/Object.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TweenEnums.h"
+#include "platform/tween/TweenId.h"
+#include "platform/tween/TweenTable.h"
+
+namespace platform::tween {
+
+class TweenSystem;
+class SequenceCore;
+
+class TweenCore {
+public:
+    using Callback = std::function<void()>;
+
+    TweenCore();
+    virtual ~TweenCore();
+    TweenCore(const TweenCore&) = delete;
+    TweenCore& operator=(const TweenCore&) = delete;
+
+    TweenRef ref() const { return m_ref; }
+
+    // ---- settings (take effect when given before the tween starts, unless noted)
+    float duration() const { return m_duration; }
+    void duration(float seconds) { m_duration = seconds < 0.0f ? 0.0f : seconds; }
+    float delay() const { return m_delay; }
+    void delay(float seconds) { m_delay = seconds < 0.0f ? 0.0f : seconds; }
+    // 0 counts as 1; any negative count loops for ever.
+    int loops() const { return m_loops; }
+    LoopType loopType() const { return m_loopType; }
+    void SetLoops(int loops, LoopType type) {
+        m_loops = loops == 0 ? 1 : (loops < 0 ? -1 : loops);
+        m_loopType = type;
+    }
+    const EaseSpec& ease() const { return m_ease; }
+    void ease(EaseSpec e) { m_ease = std::move(e); }
+    bool ignoreTimeScale() const { return m_ignoreTimeScale; }
+    void ignoreTimeScale(bool v) { m_ignoreTimeScale = v; }
+    UpdateType updateType() const { return m_updateType; }
+    // Moves a root tween to the other pass of the frame at once.
+    void SetUpdateType(UpdateType type);
+    bool autoKill() const { return m_autoKill; }
+    void autoKill(bool v) { m_autoKill = v; }
+
+    const TweenId& id() const { return m_id; }
+    void id(TweenId v) { m_id = std::move(v); }
+    const std::string& name() const { return m_name; }
+    void name(std::string v) { m_name = std::move(v); }
+    // The object the tween works on: killing by target finds it, and its destruction stops it.
+    bool hasTarget() const { return m_hasTarget; }
+    ObjectHandle target() const { return m_target; }
+    void target(const Object* obj);
+    bool TargetAlive() const;
+
+    Callback onStart;         // once, when the delay is over and start values are taken
+    Callback onUpdate;        // after every step that wrote a value
+    Callback onStepComplete;  // after each loop that ended
+    Callback onComplete;      // after the last loop, once the final value is written
+    Callback onKill;          // when killed, also after completing with auto-kill
+
+    // Value tweens override these; sequences and delayed calls ignore them.
+    virtual void SetRelative(bool) {}
+    virtual void SetSnapping(bool) {}
+    // Turns the target value into the start: the value jumps there now and tweens back to
+    // where it was.
+    virtual void ApplyFrom(bool relative) {}
+
+    // ---- state
+    bool isKilled() const { return m_killed; }
+    bool isActive() const { return !m_killed; }
+    bool isPlaying() const { return !m_killed && m_playing && !m_complete; }
+    bool isComplete() const { return m_complete; }
+    bool isStarted() const { return m_started; }
+    bool isNested() const { return m_parent != nullptr; }
+    // The sequence holding this tween, or nullptr for a root.
+    const TweenCore* parentTween() const;
+    // Seconds of one loop times the loops (infinity for endless loops); the delay not counted.
+    double TotalDuration() const;
+    double elapsed() const { return m_elapsed; }
+    double delayElapsed() const { return m_delayElapsed; }
+    long long completedLoops() const { return m_completedLoops; }
+
+    // ---- control (no effect on tweens inside a sequence: control the sequence)
+    void Kill(bool complete = false);
+    // Jumps to the end, writes the final value and completes; endless tweens ignore it.
+    // Callbacks placed inside a sequence only run when withCallbacks is set.
+    void Complete(bool withCallbacks = false);
+    void Pause();
+    void Play();
+    // Back to the start values and playing again, with the delay unless told otherwise.
+    void Restart(bool includeDelay = true);
+
+    // ---- driving (the system and sequences)
+    // One frame of a root tween.
+    void Advance(float dt);
+    // Moves a tween inside a sequence to `t` seconds of its own time (delay included).
+    void GotoTotal(double t);
+
+protected:
+    // Reads the start values; false when the tween cannot run (it is then killed).
+    virtual bool Startup() { return true; }
+    // Writes the state at `local` seconds into loop `loopIndex`.
+    virtual void Render(double local, long long loopIndex) = 0;
+    virtual void OnKilled() {}
+    // After Restart has rewound the values.
+    virtual void OnRestarted() {}
+    // Whether callbacks placed in a sequence may run now.
+    bool callbacksAllowed() const;
+    void RunCallback(const Callback& cb);
+    void MarkKilledQuietly();
+
+    SequenceCore* m_parent = nullptr;
+
+private:
+    friend class TweenSystem;
+    friend class SequenceCore;
+    void GotoElapsed(double e);
+    void Fire(const Callback& cb);
+    void ReportException(const char* what);
+
+    TweenRef m_ref;
+    TweenSystem* m_system = nullptr;
+    float m_duration = 0.0f;
+    float m_delay = 0.0f;
+    int m_loops = 1;
+    LoopType m_loopType = LoopType::Restart;
+    EaseSpec m_ease;
+    UpdateType m_updateType = UpdateType::Normal;
+    bool m_ignoreTimeScale = false;
+    bool m_autoKill = true;
+    bool m_hasTarget = false;
+    ObjectHandle m_target;
+    TweenId m_id;
+    std::string m_name;
+
+    double m_elapsed = 0.0;
+    double m_delayElapsed = 0.0;
+    long long m_completedLoops = 0;
+    bool m_started = false;
+    bool m_playing = true;
+    bool m_complete = false;
+    bool m_killed = false;
+    bool m_completingQuietly = false;
+};
+
+}  // namespace platform::tween

@@ -1,0 +1,271 @@
+#pragma once
+// Value tweens: a timeline plus a channel that reads the start through a getter and writes
+// each eased value through a setter.
+//
+// Channels:
+//   LerpChannel<T>   float, Vector2/3/4, Color: start + change * progress (relative, snapping,
+//                    from, incremental loops)
+//   EulerChannel     Euler angles in degrees, each axis the short way round or as given
+//   SlerpChannel     a quaternion to another, the short way round
+//   AxisAddChannel   turns added to a rotation about world or local axes
+// A ValueTween holds one channel; MultiValueTween several that share one timeline.
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/base/Color.h"
+#include "platform/base/Mathf.h"
+#include "platform/base/Quaternion.h"
+#include "platform/base/Vector2.h"
+#include "platform/base/Vector3.h"
+#include "platform/base/Vector4.h"
+#include "platform/tween/TweenCore.h"
+
+namespace platform::tween {
+
+// Common face of the channels, for tweens that hold several.
+class Channel {
+public:
+    virtual ~Channel() = default;
+    virtual void Startup() = 0;
+    // progress: the eased fraction of the loop; loops: whole loops to add (incremental).
+    virtual void Apply(float progress, long long loops) = 0;
+    virtual void ApplyFrom(bool relative) {}
+    virtual void SetRelative(bool) {}
+    virtual void SetSnapping(bool) {}
+};
+
+namespace detail {
+inline float Snap(float v) { return Mathf::Round(v); }
+inline Vector2 Snap(const Vector2& v) { return {Mathf::Round(v.x), Mathf::Round(v.y)}; }
+inline Vector3 Snap(const Vector3& v) { return {Mathf::Round(v.x), Mathf::Round(v.y), Mathf::Round(v.z)}; }
+inline Vector4 Snap(const Vector4& v) { return {Mathf::Round(v.x), Mathf::Round(v.y), Mathf::Round(v.z), Mathf::Round(v.w)}; }
+inline Color Snap(const Color& c) { return c; }  // colour channels are fractions: nothing to snap
+}  // namespace detail
+
+template <class T>
+class LerpChannel final : public Channel {
+public:
+    using Getter = std::function<T()>;
+    using Setter = std::function<void(T)>;
+
+    LerpChannel(Getter get, Setter set, T end) : m_get(std::move(get)), m_set(std::move(set)), m_endInput(end) {}
+
+    void Startup() override {
+        if (m_fromApplied) return;
+        m_start = m_get();
+        const T end = m_relative ? m_start + m_endInput : m_endInput;
+        m_change = end - m_start;
+    }
+    void Apply(float progress, long long loops) override {
+        T v = m_start + m_change * (progress + static_cast<float>(loops));
+        if (m_snapping) v = detail::Snap(v);
+        m_set(v);
+    }
+    void ApplyFrom(bool relative) override {
+        const T current = m_get();
+        m_start = relative ? current + m_endInput : m_endInput;
+        m_change = current - m_start;
+        m_fromApplied = true;
+        m_set(m_snapping ? detail::Snap(m_start) : m_start);
+    }
+    void SetRelative(bool v) override { m_relative = v; }
+    void SetSnapping(bool v) override { m_snapping = v; }
+
+    const T& start() const { return m_start; }
+    const T& change() const { return m_change; }
+
+private:
+    Getter m_get;
+    Setter m_set;
+    T m_endInput;
+    T m_start{};
+    T m_change{};
+    bool m_relative = false;
+    bool m_snapping = false;
+    bool m_fromApplied = false;
+};
+
+// Euler angles. Short way: each axis turns by the smallest angle to the end (never more than
+// 180 degrees); otherwise the angles are interpolated as given, so 0 to 720 turns twice.
+// Relative tweens always add the angles as given.
+class EulerChannel final : public Channel {
+public:
+    using Getter = std::function<Vector3()>;
+    using Setter = std::function<void(Vector3)>;
+
+    EulerChannel(Getter get, Setter set, Vector3 end, bool shortWay)
+        : m_get(std::move(get)), m_set(std::move(set)), m_endInput(end), m_shortWay(shortWay) {}
+
+    void Startup() override {
+        if (m_fromApplied) return;
+        m_start = m_get();
+        if (m_relative) {
+            m_change = m_endInput;
+        } else if (m_shortWay) {
+            m_change = {Mathf::DeltaAngle(m_start.x, m_endInput.x), Mathf::DeltaAngle(m_start.y, m_endInput.y),
+                        Mathf::DeltaAngle(m_start.z, m_endInput.z)};
+        } else {
+            m_change = m_endInput - m_start;
+        }
+    }
+    void Apply(float progress, long long loops) override {
+        m_set(m_start + m_change * (progress + static_cast<float>(loops)));
+    }
+    void ApplyFrom(bool relative) override {
+        const Vector3 current = m_get();
+        m_start = relative ? current + m_endInput : m_endInput;
+        m_change = current - m_start;
+        m_fromApplied = true;
+        m_set(m_start);
+    }
+    void SetRelative(bool v) override { m_relative = v; }
+
+private:
+    Getter m_get;
+    Setter m_set;
+    Vector3 m_endInput;
+    Vector3 m_start{};
+    Vector3 m_change{};
+    bool m_shortWay;
+    bool m_relative = false;
+    bool m_fromApplied = false;
+};
+
+// From one rotation to another along the shorter arc; relative multiplies the end onto the
+// start. Overshooting eases carry on past the end.
+class SlerpChannel final : public Channel {
+public:
+    using Getter = std::function<Quaternion()>;
+    using Setter = std::function<void(Quaternion)>;
+
+    SlerpChannel(Getter get, Setter set, Quaternion end) : m_get(std::move(get)), m_set(std::move(set)), m_endInput(end) {}
+
+    void Startup() override {
+        if (m_fromApplied) return;
+        m_start = m_get();
+        m_end = m_relative ? m_start * m_endInput : m_endInput;
+    }
+    void Apply(float progress, long long) override { m_set(Quaternion::SlerpUnclamped(m_start, m_end, progress)); }
+    void ApplyFrom(bool relative) override {
+        const Quaternion current = m_get();
+        m_start = relative ? current * m_endInput : m_endInput;
+        m_end = current;
+        m_fromApplied = true;
+        m_set(m_start);
+    }
+    void SetRelative(bool v) override { m_relative = v; }
+
+private:
+    Getter m_get;
+    Setter m_set;
+    Quaternion m_endInput;
+    Quaternion m_start = Quaternion::identity();
+    Quaternion m_end = Quaternion::identity();
+    bool m_relative = false;
+    bool m_fromApplied = false;
+};
+
+// Adds a turn of `euler` degrees to the rotation read at the start: about the axes of the
+// frame the rotation lives in (world) or about the object's own axes (local). Always relative.
+class AxisAddChannel final : public Channel {
+public:
+    using Getter = std::function<Quaternion()>;
+    using Setter = std::function<void(Quaternion)>;
+
+    AxisAddChannel(Getter get, Setter set, Vector3 euler, bool worldAxes)
+        : m_get(std::move(get)), m_set(std::move(set)), m_euler(euler), m_world(worldAxes) {}
+
+    void Startup() override { m_start = m_get(); }
+    void Apply(float progress, long long loops) override {
+        const Quaternion turn = Quaternion::Euler(m_euler * (progress + static_cast<float>(loops)));
+        m_set(m_world ? turn * m_start : m_start * turn);
+    }
+
+private:
+    Getter m_get;
+    Setter m_set;
+    Vector3 m_euler;
+    bool m_world;
+    Quaternion m_start = Quaternion::identity();
+};
+
+// Progress of one loop through the ease, with the direction of yoyo loops.
+inline float LoopProgress(const EaseSpec& ease, LoopType type, double local, float duration, long long loopIndex) {
+    const float t = duration > 0.0f ? static_cast<float>(local / duration) : 1.0f;
+    if ((loopIndex & 1) != 0) {
+        if (type == LoopType::Yoyo) return ease.Evaluate(1.0f - t);
+        if (type == LoopType::YoyoInverse) return 1.0f - ease.Evaluate(t);
+    }
+    return ease.Evaluate(t);
+}
+
+template <class C>
+class ValueTween final : public TweenCore {
+public:
+    template <class... Args>
+    explicit ValueTween(Args&&... args) : m_channel(std::forward<Args>(args)...) {}
+
+    void SetRelative(bool v) override { m_channel.SetRelative(v); }
+    void SetSnapping(bool v) override { m_channel.SetSnapping(v); }
+    void ApplyFrom(bool relative) override { m_channel.ApplyFrom(relative); }
+
+    C& channel() { return m_channel; }
+
+protected:
+    bool Startup() override {
+        m_channel.Startup();
+        return true;
+    }
+    void Render(double local, long long loopIndex) override {
+        const LoopType type = loopType();
+        m_channel.Apply(LoopProgress(ease(), type, local, duration(), loopIndex),
+                        type == LoopType::Incremental ? loopIndex : 0);
+    }
+
+private:
+    C m_channel;
+};
+
+// Several values on one timeline (one property list of the parameter-object face).
+class MultiValueTween final : public TweenCore {
+public:
+    void Add(std::unique_ptr<Channel> c) { m_channels.push_back(std::move(c)); }
+    bool empty() const { return m_channels.empty(); }
+
+    void SetRelative(bool v) override {
+        for (auto& c : m_channels) c->SetRelative(v);
+    }
+    void SetSnapping(bool v) override {
+        for (auto& c : m_channels) c->SetSnapping(v);
+    }
+    void ApplyFrom(bool relative) override {
+        for (auto& c : m_channels) c->ApplyFrom(relative);
+    }
+
+protected:
+    bool Startup() override {
+        for (auto& c : m_channels) c->Startup();
+        return true;
+    }
+    void Render(double local, long long loopIndex) override {
+        const LoopType type = loopType();
+        const float p = LoopProgress(ease(), type, local, duration(), loopIndex);
+        const long long loops = type == LoopType::Incremental ? loopIndex : 0;
+        for (auto& c : m_channels) c->Apply(p, loops);
+    }
+
+private:
+    std::vector<std::unique_ptr<Channel>> m_channels;
+};
+
+// A tween that writes nothing: a timer whose completion is the point (delayed calls).
+class TimerTween final : public TweenCore {
+protected:
+    void Render(double, long long) override {}
+};
+
+}  // namespace platform::tween
