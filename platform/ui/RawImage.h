@@ -1,0 +1,28 @@
+#pragma once
+// A texture on the canvas, showing the part of it given by a normalised uv rectangle (videos,
+// downloaded pictures, camera renders).
+
+#include "platform/render/Rect.h"
+#include "platform/render/Texture2D.h"
+#include "platform/runtime/Ref.h"
+#include "platform/ui/Graphic.h"
+
+namespace platform {
+
+class RawImage : public Graphic {
+    PLATFORM_OBJECT(RawImage, Graphic)
+public:
+    Texture2D* texture() const { return m_texture.get(); }
+    void texture(Texture2D* t);
+    const Rect& uvRect() const { return m_uvRect; }
+    void uvRect(const Rect& r);
+    Texture2D* mainTexture() const override { return m_texture.get(); }
+    // The texture's size in pixels times the uv rectangle's size, anchors collapsed.
+    void SetNativeSize() override;
+
+private:
+    Ref<Texture2D> m_texture;
+    Rect m_uvRect{0.0f, 0.0f, 1.0f, 1.0f};
+};
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#pragma once
+// Per-world state of the interface: the enabled canvases, scalers, raycasters and event
+// systems, the layouts waiting to be rebuilt, and the colour cross-fades of graphics.
+//
+// Frame work: in the input phase (after the input service) scalers and screen-space canvases
+// follow the screen; in the tween phase cross-fades advance; at the start of the render phase
+// the pending layouts are rebuilt, so what is drawn (and hit next frame) is laid out.
+
+#include <vector>
+
+#include "platform/base/Color.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/World.h"
+
+namespace platform {
+
+class Canvas;
+class CanvasScaler;
+class EventSystem;
+class Graphic;
+class GraphicRaycaster;
+class RectTransform;
+
+class UiSystem : public WorldSystem {
+public:
+    explicit UiSystem(World& world);
+    static UiSystem& Current() { return World::Current().System<UiSystem>(); }
+    static UiSystem* CurrentOrNull();
+
+    template <class T>
+    static void AddUnique(std::vector<T*>& list, T* item) {
+        for (T* x : list)
+            if (x == item) return;
+        list.push_back(item);
+    }
+    template <class T>
+    static void Remove(std::vector<T*>& list, T* item) {
+        std::erase(list, item);
+    }
+
+    std::vector<Canvas*> canvases;           // enabled, in enabling order
+    std::vector<CanvasScaler*> scalers;
+    std::vector<GraphicRaycaster*> raycasters;
+    std::vector<EventSystem*> eventSystems;  // the last one is current
+
+    // Layout roots waiting for a rebuild.
+    void QueueLayout(RectTransform* root);
+    // Rebuilds every pending layout now.
+    void RebuildLayouts();
+    bool rebuildingLayout() const { return m_rebuilding; }
+
+    // Screen-space canvases and their scalers follow the screen now.
+    void UpdateCanvases();
+
+    // Colour of a graphic's renderer tint moving to `target` over `duration` seconds.
+    void StartCrossFade(Graphic* g, const Color& target, float duration, bool ignoreTimeScale, bool useRGB, bool useAlpha);
+    void StopCrossFade(Graphic* g);
+
+    int nextCanvasOrder = 0;
+
+private:
+    struct Fade {
+        Ref<Graphic> graphic;
+        Color from, to;
+        float duration = 0.0f;
+        float elapsed = 0.0f;
+        bool ignoreTimeScale = true;
+        bool useRGB = true;
+        bool useAlpha = true;
+    };
+    void AdvanceFades();
+
+    std::vector<Ref<RectTransform>> m_layoutQueue;
+    std::vector<Fade> m_fades;
+    bool m_rebuilding = false;
+};
+
+}  // namespace platform

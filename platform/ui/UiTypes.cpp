@@ -1,0 +1,81 @@
+#include "platform/ui/UiTypes.h"
+
+#include "platform/device/DeviceTypes.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/runtime/TypeBuilder.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+
+void RegisterUiTypes() {
+    RegisterDeviceTypes();
+    RegisterRenderTypes();
+    auto& r = TypeRegistry::Instance();
+    if (r.FindEnum<RenderMode>() != nullptr) return;
+    r.Type<RectTransform>();
+    r.Type<UIBehaviour>();
+    r.Enum<RenderMode>("RenderMode", {{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}, {"WorldSpace", 2}});
+    r.Type<Canvas>()
+        .Field("renderMode", &Canvas::renderMode)
+        .Field("planeDistance", &Canvas::planeDistance)
+        .Field("pixelPerfect", &Canvas::pixelPerfect)
+        .Field("overrideSorting", &Canvas::overrideSorting)
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit);
+    r.Enum<CanvasScaler::ScaleMode>("CanvasScaler.ScaleMode", {{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}, {"ConstantPhysicalSize", 2}});
+    r.Enum<CanvasScaler::ScreenMatchMode>("CanvasScaler.ScreenMatchMode", {{"MatchWidthOrHeight", 0}, {"Expand", 1}, {"Shrink", 2}});
+    r.Enum<CanvasScaler::Unit>("CanvasScaler.Unit", {{"Centimeters", 0}, {"Millimeters", 1}, {"Inches", 2}, {"Points", 3}, {"Picas", 4}});
+    r.Type<CanvasScaler>()
+        .Field("uiScaleMode", &CanvasScaler::uiScaleMode)
+        .Field("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit)
+        .Field("scaleFactor", &CanvasScaler::scaleFactor)
+        .Field("referenceResolution", &CanvasScaler::referenceResolution)
+        .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
+        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
+        .Field("physicalUnit", &CanvasScaler::physicalUnit)
+        .Field("fallbackScreenDPI", &CanvasScaler::fallbackScreenDPI)
+        .Field("defaultSpriteDPI", &CanvasScaler::defaultSpriteDPI)
+        .Field("dynamicPixelsPerUnit", &CanvasScaler::dynamicPixelsPerUnit);
+    r.Type<CanvasGroup>()
+        .Property<float>("alpha", [](const CanvasGroup& g) { return g.alpha(); }, [](CanvasGroup& g, float v) { g.alpha(v); })
+        .Property<bool>("interactable", [](const CanvasGroup& g) { return g.interactable(); }, [](CanvasGroup& g, bool v) { g.interactable(v); })
+        .Property<bool>("blocksRaycasts", [](const CanvasGroup& g) { return g.blocksRaycasts(); }, [](CanvasGroup& g, bool v) { g.blocksRaycasts(v); })
+        .Property<bool>("ignoreParentGroups", [](const CanvasGroup& g) { return g.ignoreParentGroups(); }, [](CanvasGroup& g, bool v) { g.ignoreParentGroups(v); });
+    r.Type<Graphic>()
+        .Property<Color>("color", [](const Graphic& g) { return g.color(); }, [](Graphic& g, Color c) { g.color(c); })
+        .Field("raycastTarget", &Graphic::raycastTarget)
+        .Field("raycastPadding", &Graphic::raycastPadding)
+        .Field("maskable", &Graphic::maskable);
+    r.Enum<Image::Type>("Image.Type", {{"Simple", 0}, {"Sliced", 1}, {"Tiled", 2}, {"Filled", 3}});
+    r.Enum<Image::FillMethod>("Image.FillMethod", {{"Horizontal", 0}, {"Vertical", 1}, {"Radial90", 2}, {"Radial180", 3}, {"Radial360", 4}});
+    r.Type<Image>()
+        .Property<Ref<Sprite>>("sprite", [](const Image& i) { return Ref<Sprite>(i.sprite()); }, [](Image& i, Ref<Sprite> s) { i.sprite(s.get()); })
+        .Property<Image::Type>("type", [](const Image& i) { return i.type(); }, [](Image& i, Image::Type t) { i.type(t); })
+        .Property<bool>("preserveAspect", [](const Image& i) { return i.preserveAspect(); }, [](Image& i, bool v) { i.preserveAspect(v); })
+        .Field("fillCenter", &Image::fillCenter)
+        .Property<Image::FillMethod>("fillMethod", [](const Image& i) { return i.fillMethod(); }, [](Image& i, Image::FillMethod m) {
+            int origin = i.fillOrigin;
+            i.fillMethod(m);
+            i.fillOrigin = origin;
+        })
+        .Property<float>("fillAmount", [](const Image& i) { return i.fillAmount(); }, [](Image& i, float v) { i.fillAmount(v); })
+        .Field("fillClockwise", &Image::fillClockwise)
+        .Field("fillOrigin", &Image::fillOrigin)
+        .Field("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier)
+        .Field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold)
+        .Method("SetNativeSize", &Image::SetNativeSize);
+    r.Type<RawImage>()
+        .Property<Ref<Texture2D>>("texture", [](const RawImage& i) { return Ref<Texture2D>(i.texture()); }, [](RawImage& i, Ref<Texture2D> t) { i.texture(t.get()); })
+        .Method("SetNativeSize", &RawImage::SetNativeSize);
+    r.Type<Mask>().Property<bool>("showMaskGraphic", [](const Mask& m) { return m.showMaskGraphic(); }, [](Mask& m, bool v) { m.showMaskGraphic(v); });
+    r.Type<RectMask2D>();
+}
+
+}  // namespace platform
