@@ -186,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(Keywords, TimeFreezerKeywords,
                          ::testing::Values(KeywordCase{"LevelSelect", {"level"}, true}, KeywordCase{"LevelAll", {"LEVEL"}, true},
                                            KeywordCase{"levelall", {"LeVeL"}, true}, KeywordCase{"Menu", {"level"}, false},
                                            KeywordCase{"Menu", {""}, true}, KeywordCase{"Menu", {}, false},
-                                           KeywordCase{"Loading", {"x", "load"}, true}));
+                                           KeywordCase{"Loading", {"x", "load"}, true}),
+                         [](const auto& info) { return "case" + std::to_string(info.index) + "_" + info.param.scene; });
 
 TEST_F(TimeManagerTest, FreezerSwitchesAreIndependent) {
     GameObject* go = GameObject::Create("f");
