@@ -32,6 +32,7 @@ public:
     Canvas* canvas() const;
     // Draw order within its root canvas (set by the raycaster's walk; -1 before any).
     int depth() const { return m_depth; }
+    void depth(int d) { m_depth = d; }  // the raycaster's walk
     virtual Texture2D* mainTexture() const { return nullptr; }
 
     // Fades the renderer tint to `target` (instantly for a duration of 0).
@@ -57,7 +58,6 @@ public:
     void OnTransformParentChanged() override;
 
 private:
-    friend class GraphicRaycaster;
     Color m_color = Color::white();
     Color m_rendererColor = Color::white();
     int m_depth = -1;

@@ -139,6 +139,18 @@ void RectTransform::Refresh() {
     if (sizeChanged) NotifyDimensionsChanged();
 }
 
+void RectTransform::SetAnchorsPositionAndSize(const Vector2& aMin, const Vector2& aMax, const Vector2& anchoredPos,
+                                              const Vector2& size) {
+    if (SameBits(aMin, m_anchorMin) && SameBits(aMax, m_anchorMax) && SameBits(anchoredPos, m_anchoredPosition) &&
+        SameBits(size, m_sizeDelta))
+        return;
+    m_anchorMin = aMin;
+    m_anchorMax = aMax;
+    m_anchoredPosition = anchoredPos;
+    m_sizeDelta = size;
+    Refresh();
+}
+
 void RectTransform::SetDriven(const Vector2& aMin, const Vector2& aMax, const Vector2& pivot, const Vector2& sizeDelta) {
     m_anchorMin = aMin;
     m_anchorMax = aMax;

@@ -55,6 +55,8 @@ public:
     const Rect& rect() const { return m_rect; }
 
     void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // Several layout values in one step (layouts place many children).
+    void SetAnchorsPositionAndSize(const Vector2& aMin, const Vector2& aMax, const Vector2& anchoredPos, const Vector2& size);
     // Anchors the element to one edge of its parent, `inset` away from it, `size` long.
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
     // Bottom-left, top-left, top-right, bottom-right.

@@ -3,7 +3,13 @@
 #include "platform/device/DeviceTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/runtime/TypeBuilder.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Graphic.h"
@@ -76,6 +82,33 @@ void RegisterUiTypes() {
         .Method("SetNativeSize", &RawImage::SetNativeSize);
     r.Type<Mask>().Property<bool>("showMaskGraphic", [](const Mask& m) { return m.showMaskGraphic(); }, [](Mask& m, bool v) { m.showMaskGraphic(v); });
     r.Type<RectMask2D>();
+    r.Type<GraphicRaycaster>().Field("ignoreReversedGraphics", &GraphicRaycaster::ignoreReversedGraphics);
+    r.Type<EventSystem>()
+        .Field("pixelDragThreshold", &EventSystem::pixelDragThreshold)
+        .Field("sendNavigationEvents", &EventSystem::sendNavigationEvents)
+        .Field("firstSelectedGameObject", &EventSystem::firstSelectedGameObject);
+    r.Enum<EventTriggerType>("EventTriggerType", {{"PointerEnter", 0}, {"PointerExit", 1}, {"PointerDown", 2}, {"PointerUp", 3},
+                                                  {"PointerClick", 4}, {"Drag", 5}, {"Drop", 6}, {"Scroll", 7},
+                                                  {"UpdateSelected", 8}, {"Select", 9}, {"Deselect", 10}, {"Move", 11},
+                                                  {"InitializePotentialDrag", 12}, {"BeginDrag", 13}, {"EndDrag", 14},
+                                                  {"Submit", 15}, {"Cancel", 16}});
+    r.Type<EventTrigger>();
+    r.Enum<Selectable::Transition>("Selectable.Transition", {{"None", 0}, {"ColorTint", 1}, {"SpriteSwap", 2}, {"Animation", 3}});
+    r.Type<Selectable>()
+        .Property<bool>("interactable", [](const Selectable& s) { return s.interactable(); }, [](Selectable& s, bool v) { s.interactable(v); })
+        .Field("transition", &Selectable::transition)
+        .Property<Ref<Graphic>>("targetGraphic", [](const Selectable& s) { return Ref<Graphic>(s.targetGraphic()); },
+                                [](Selectable& s, Ref<Graphic> g) { s.targetGraphic(g.get()); })
+        .Method("Select", &Selectable::Select);
+    r.Type<Button>();
+    r.Enum<Toggle::ToggleTransition>("Toggle.ToggleTransition", {{"None", 0}, {"Fade", 1}});
+    r.Type<Toggle>()
+        .Property<bool>("isOn", [](const Toggle& t) { return t.isOn(); }, [](Toggle& t, bool v) { t.SetIsOnWithoutNotify(v); })
+        .Field("toggleTransition", &Toggle::toggleTransition)
+        .Field("graphic", &Toggle::graphic)
+        .Property<Ref<ToggleGroup>>("group", [](const Toggle& t) { return Ref<ToggleGroup>(t.group()); },
+                                    [](Toggle& t, Ref<ToggleGroup> g) { t.group(g.get()); });
+    r.Type<ToggleGroup>().Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
 }
 
 }  // namespace platform

@@ -10,6 +10,8 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTypes.h"
 
@@ -19,10 +21,14 @@ class UiFixture : public ::testing::Test {
 protected:
     testing::TestWorld t{RegisterUiTypes};
     Canvas* canvas = nullptr;
+    GraphicRaycaster* raycaster = nullptr;
+    EventSystem* events = nullptr;
 
     void SetUp() override {
         testing::SetScreenSize(800, 600);
         canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+        raycaster = canvas->gameObject()->AddComponent<GraphicRaycaster>();
+        events = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     }
 
     RectTransform* canvasRect() { return canvas->rectTransform(); }
@@ -33,6 +39,22 @@ protected:
         rt->sizeDelta(size);
         rt->anchoredPosition(pos);
         return rt;
+    }
+    // Mouse press and release at a screen point, one frame each.
+    void Click(Vector2 at) {
+        testing::MoveMouse(at);
+        testing::PressMouse(0);
+        t.Step();
+        testing::ReleaseMouse(0);
+        t.Step();
+    }
+    // The topmost object under a screen point.
+    GameObject* HitAt(Vector2 at) {
+        PointerEventData data(events);
+        data.position = at;
+        std::vector<RaycastResult> hits;
+        events->RaycastAll(data, hits);
+        return hits.empty() ? nullptr : hits.front().gameObject.get();
     }
     template <class T>
     T* Add(RectTransform* rt) {

@@ -1,0 +1,17 @@
+#include "platform/ui/Button.h"
+
+namespace platform {
+
+void Button::Press() {
+    if (!IsActive() || !IsInteractable()) return;
+    onClick.Raise();
+}
+
+void Button::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button != PointerEventData::InputButton::Left) return;
+    Press();
+}
+
+void Button::OnSubmit(BaseEventData&) { Press(); }
+
+}  // namespace platform

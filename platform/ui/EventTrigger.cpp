@@ -1,0 +1,18 @@
+#include "platform/ui/EventTrigger.h"
+
+namespace platform {
+
+EventTrigger::Entry& EventTrigger::GetOrAddEntry(EventTriggerType id) {
+    for (auto& e : triggers)
+        if (e.eventID == id) return e;
+    triggers.push_back(Entry{id, {}});
+    return triggers.back();
+}
+
+void EventTrigger::Run(EventTriggerType id, BaseEventData& d) {
+    // Entries may be added by a listener; index, do not iterate.
+    for (std::size_t i = 0; i < triggers.size(); ++i)
+        if (triggers[i].eventID == id) triggers[i].callback.Raise(d);
+}
+
+}  // namespace platform
