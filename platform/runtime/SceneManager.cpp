@@ -1,9 +1,15 @@
 #include "platform/runtime/SceneManager.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 
+#include "platform/base/Files.h"
 #include "platform/base/Log.h"
+#include "platform/runtime/Assets.h"
+#include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneFileReader.h"
+#include "platform/runtime/SceneLoadQueue.h"
 
 namespace platform {
 
@@ -11,11 +17,34 @@ namespace {
 struct Registrations {
     std::map<std::string, SceneManager::Builder, std::less<>> builders;
     std::vector<std::string> buildList;
+    std::vector<std::string> buildPaths;  // parallel to buildList; "" when none was given
     std::function<SceneManager::Builder(const std::string&)> source;
 };
 Registrations& R() {
     static Registrations r;
     return r;
+}
+
+std::string NotInBuildSettings(const std::string& name) {
+    return "Scene '" + name + "' couldn't be loaded because it has not been added to the build settings or the scene list";
+}
+
+// The data file a scene name stands for, when it is a listed one ("" otherwise).
+std::string FileOf(const std::string& name) {
+    const int index = SceneManager::BuildIndexOf(name);
+    if (index < 0) return {};
+    const std::string& given = R().buildPaths[static_cast<std::size_t>(index)];
+    const std::string path = given.empty() ? "Scenes/" + name + ".json" : given;
+    return Files::FileExists(Assets::FilePath(path)) ? path : std::string();
+}
+
+std::string ParseErrorText(const std::exception& e) {
+    std::string what = e.what();
+    if (!what.empty() && what.front() == '[') {
+        auto close = what.find("] ");
+        if (close != std::string::npos) what = what.substr(close + 2);
+    }
+    return what;
 }
 }  // namespace
 
@@ -25,13 +54,72 @@ void SceneManager::SetSceneSource(std::function<Builder(const std::string&)> sou
 
 SceneManager::Builder SceneManager::FindBuilder(const std::string& name) {
     if (auto it = R().builders.find(name); it != R().builders.end()) return it->second;
-    if (R().source) return R().source(name);
-    return {};
+    if (R().source)
+        if (Builder b = R().source(name)) return b;
+    const std::string file = FileOf(name);
+    if (file.empty()) return {};
+    return [file](Scene& scene) { return SceneFileReader::BuildFile(file, &scene); };
 }
 
 bool SceneManager::HasScene(std::string_view name) { return static_cast<bool>(FindBuilder(std::string(name))); }
 
-void SceneManager::SetBuildList(std::vector<std::string> names) { R().buildList = std::move(names); }
+void SceneManager::SetBuildList(std::vector<std::string> names) {
+    R().buildPaths.assign(names.size(), std::string());
+    R().buildList = std::move(names);
+}
+
+bool SceneManager::LoadBuildList(std::string_view assetPath) {
+    const std::string file(assetPath);
+    auto text = Files::ReadAllText(Assets::FilePath(file));
+    if (!text) {
+        Log::Error("Build list \"" + file + "\" cannot be read: " + Files::LastError());
+        return false;
+    }
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::parse_error& e) {
+        Log::Error("Build list \"" + file + "\" is malformed: " + ParseErrorText(e));
+        return false;
+    }
+    auto bad = [&](const std::string& where, const std::string& what) {
+        Log::Error("Build list \"" + file + "\" is malformed at " + where + ": " + what);
+        return false;
+    };
+    if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array())
+        return bad("the top", "a \"scenes\" list is required");
+    std::vector<std::string> names, paths;
+    const auto& scenes = doc["scenes"];
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        const auto& e = scenes[i];
+        const std::string where = "scenes[" + std::to_string(i) + "]";
+        std::string name, path;
+        if (e.is_string()) {
+            path = e.get<std::string>();
+        } else if (e.is_object()) {
+            if (auto p = e.find("path"); p != e.end()) {
+                if (!p->is_string()) return bad(where + ".path", "a path must be text");
+                path = p->get<std::string>();
+            }
+            if (auto n = e.find("name"); n != e.end()) {
+                if (!n->is_string()) return bad(where + ".name", "a name must be text");
+                name = n->get<std::string>();
+            }
+        } else {
+            return bad(where, "an entry is a path or an object with a name and a path");
+        }
+        if (name.empty()) name = Files::FileNameWithoutExtension(path);
+        if (name.empty()) return bad(where, "the entry names no scene");
+        for (auto& n : names)
+            if (n == name) return bad(where, "the scene \"" + name + "\" is listed twice");
+        names.push_back(std::move(name));
+        paths.push_back(Assets::Normalize(path));
+    }
+    R().buildList = std::move(names);
+    R().buildPaths = std::move(paths);
+    return true;
+}
+
 const std::vector<std::string>& SceneManager::buildList() { return R().buildList; }
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(R().buildList.size()); }
 
@@ -42,10 +130,12 @@ int SceneManager::BuildIndexOf(std::string_view name) {
     return -1;
 }
 
+std::string SceneManager::ScenePathOf(std::string_view name) { return FileOf(std::string(name)); }
+
 Scene* SceneManager::LoadSceneImmediate(const std::string& name, LoadSceneMode mode) {
     Builder build = FindBuilder(name);
     if (!build) {
-        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings or the scene list");
+        Log::Error(NotInBuildSettings(name));
         return nullptr;
     }
     return World::Current().LoadSceneNow(name, BuildIndexOf(name), mode, build);
@@ -53,7 +143,7 @@ Scene* SceneManager::LoadSceneImmediate(const std::string& name, LoadSceneMode m
 
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     if (!FindBuilder(name)) {
-        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings or the scene list");
+        Log::Error(NotInBuildSettings(name));
         return;
     }
     World::Current().RequestEndOfFrame([name, mode] { LoadSceneImmediate(name, mode); });
@@ -68,15 +158,58 @@ void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     LoadScene(list[static_cast<std::size_t>(buildIndex)], mode);
 }
 
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+    // Registered builders and the scene source build in one go; data files are read over frames.
+    Builder build;
+    std::string file;
+    if (auto it = R().builders.find(name); it != R().builders.end()) {
+        build = it->second;
+    } else if (R().source && (build = R().source(name))) {
+    } else {
+        file = FileOf(name);
+    }
+    if (!build && file.empty()) {
+        Log::Error(NotInBuildSettings(name));
+        return nullptr;
+    }
+    return World::Current().System<SceneLoadQueue>().Enqueue(name, BuildIndexOf(name), mode, std::move(build), std::move(file));
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    auto& list = R().buildList;
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(list.size())) {
+        Log::Error("Cannot load scene: invalid scene build index " + std::to_string(buildIndex));
+        return nullptr;
+    }
+    return LoadSceneAsync(list[static_cast<std::size_t>(buildIndex)], mode);
+}
+
 Scene& SceneManager::GetActiveScene() { return World::Current().activeScene(); }
 bool SceneManager::SetActiveScene(Scene* scene) { return World::Current().SetActiveScene(scene); }
 int SceneManager::sceneCount() { return static_cast<int>(World::Current().sceneCount()); }
 Scene* SceneManager::GetSceneAt(int index) { return index < 0 ? nullptr : World::Current().GetSceneAt(static_cast<std::size_t>(index)); }
 Scene* SceneManager::GetSceneByName(std::string_view name) { return World::Current().GetSceneByName(name); }
 
+bool SceneManager::MoveGameObjectToScene(GameObject* go, Scene* scene) {
+    if (!Object::IsAlive(go) || scene == nullptr) return false;
+    if (go->parentObject() != nullptr) {
+        Log::Error("Only root objects can be moved to another scene", LogContext{go->name(), go->GetInstanceID()});
+        return false;
+    }
+    Scene* from = go->scene();
+    if (from == scene) return true;
+    if (from == nullptr) return false;
+    std::unique_ptr<GameObject> owned = from->TakeRoot(go);
+    if (!owned) return false;
+    scene->InsertRoot(std::move(owned));
+    World::Current().RefreshActive(go);
+    return true;
+}
+
 void SceneManager::ResetRegistrations() {
     R().builders.clear();
     R().buildList.clear();
+    R().buildPaths.clear();
     R().source = nullptr;
 }
 
