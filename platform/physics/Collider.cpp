@@ -93,6 +93,7 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
     probe.setCollisionShape(const_cast<btCollisionShape*>(shape));
     probe.setWorldTransform(shapeWorld);
     btCollisionWorld::ClosestRayResultCallback cb(from, to);
+    cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from), btTransform(btQuaternion::getIdentity(), to),
                                     &probe, shape, shapeWorld, cb);
     if (!cb.hasHit()) return false;

@@ -2,6 +2,7 @@
 // Bookkeeping the physics world keeps on its components. Internal to the physics library:
 // only its sources include this (it pulls in Bullet).
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>

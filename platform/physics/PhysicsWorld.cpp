@@ -329,10 +329,7 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
             Detach(c);
             Attach(c, FindHome(c, rb));
         }
-        if (st.vehicle) {
-            dynamics.removeAction(st.vehicle.get());
-            st.vehicle.reset();
-        }
+        st.vehicle.reset();
         if (st.inWorld) dynamics.removeRigidBody(st.body.get());
         st.inWorld = false;
         st.body.reset();
@@ -353,15 +350,9 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
     void WheelsChanged(Rigidbody* rb) {
         BodyState& st = S(rb);
         if (st.wheels.empty()) {
-            if (st.vehicle) {
-                dynamics.removeAction(st.vehicle.get());
-                st.vehicle.reset();
-            }
+            st.vehicle.reset();
         } else {
-            if (!st.vehicle) {
-                st.vehicle = std::make_unique<VehicleAction>(st.body.get(), &dynamics);
-                dynamics.addAction(st.vehicle.get());
-            }
+            if (!st.vehicle) st.vehicle = std::make_unique<VehicleAction>(st.body.get(), &dynamics);
             st.vehicle->SetWheels(st.wheels);
         }
         // A vehicle never falls asleep: its wheels need the body awake to feel the ground.
@@ -836,6 +827,10 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
     void Step(float dt) {
         if (!(dt > 0.0f)) return;
         Sync(true, dt);
+        // Wheels push before the step rather than after it, so the springs meet this step's
+        // gravity: a vehicle at rest then reads a velocity of zero, not one step of gravity.
+        for (Rigidbody* rb : bodies)
+            if (BodyState& st = S(rb); st.vehicle && st.inWorld) st.vehicle->updateVehicle(dt);
         dynamics.stepSimulation(dt, 0, dt);
         ++steps;
         WriteBack();
@@ -1005,6 +1000,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, Que
     float reach = 0.0f;
     if (!m->Prepare(ray, maxDistance, from, to, reach)) return false;
     Impl::ClosestCallback cb;
+    cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     cb.filter = {layerMask, triggers == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers : triggers == QueryTriggerInteraction::Collide};
     m->dynamics.rayTest(from, to, cb);
     if (cb.collider == nullptr) return false;
@@ -1023,6 +1019,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
     float reach = 0.0f;
     if (!m->Prepare(ray, maxDistance, from, to, reach)) return out;
     Impl::AllCallback cb;
+    cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     cb.filter = {layerMask, triggers == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers : triggers == QueryTriggerInteraction::Collide};
     m->dynamics.rayTest(from, to, cb);
     std::stable_sort(cb.hits.begin(), cb.hits.end(), [](const auto& x, const auto& y) { return x.fraction < y.fraction; });

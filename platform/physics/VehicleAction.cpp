@@ -18,7 +18,10 @@ constexpr float kTwoPi = 6.28318531f;
 
 struct WheelRayCallback : btCollisionWorld::ClosestRayResultCallback {
     WheelRayCallback(const btVector3& from, const btVector3& to, const btCollisionObject* self)
-        : ClosestRayResultCallback(from, to), m_self(self) {}
+        : ClosestRayResultCallback(from, to), m_self(self) {
+        // The default cast loses centimetres against large boxes (ground slabs).
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -185,20 +188,41 @@ void VehicleAction::updateVehicle(btScalar step) {
             k.ground->activate(true);
             k.ground->applyImpulse(-impulse, k.point - k.ground->getCenterOfMassPosition());
         }
+    }
 
-        // Out of travel: the bump stop takes the rest, and pushes back what has sunk past it.
-        if (k.rawLength < 0.0f) {
-            const btVector3 at = info.m_raycastInfo.m_contactPointWS;
-            const float closing = -extension + 0.2f * (-k.rawLength) / step;
-            if (closing > 0.0f) {
-                float inv = chassis->computeImpulseDenominator(at, normal);
-                if (groundMoves) inv += k.ground->computeImpulseDenominator(at, normal);
-                const float j = closing / inv / static_cast<float>(std::max(1, bottomed));
-                chassis->applyImpulse(normal * j, at - com);
-                if (groundMoves) k.ground->applyImpulse(-normal * j, at - k.ground->getCenterOfMassPosition());
-                k.load += j / step;
-            }
-        }
+    // The step will add gravity and the gathered forces after the wheels have pushed. Solving
+    // the velocity constraints (bump stops, tyres) against the velocity the body is about to
+    // have lets a brake hold against gravity, where it would otherwise let the vehicle creep
+    // by one step's worth every step. The springs above used the velocity as it is, so that
+    // the damper adds nothing at rest.
+    btVector3 aheadLinear(0, 0, 0), aheadAngular(0, 0, 0);
+    if (!frozen) {
+        aheadLinear = (chassis->getGravity() + chassis->getTotalForce() * chassis->getInvMass()) * step;
+        aheadAngular = chassis->getInvInertiaTensorWorld() * chassis->getTotalTorque() * step;
+        chassis->setLinearVelocity(chassis->getLinearVelocity() + aheadLinear);
+        chassis->setAngularVelocity(chassis->getAngularVelocity() + aheadAngular);
+    }
+
+    // Out of travel: the bump stop takes the rest, and pushes back what has sunk past it.
+    for (int i = 0; i < n && !frozen; ++i) {
+        btWheelInfo& info = m_wheelInfo[i];
+        WheelWork& k = m_work[static_cast<std::size_t>(i)];
+        if (k.groundObject == nullptr || k.rawLength >= 0.0f) continue;
+        const btVector3& dir = info.m_raycastInfo.m_wheelDirectionWS;
+        const btVector3& normal = k.normal;
+        const btVector3 at = info.m_raycastInfo.m_contactPointWS;
+        const bool groundMoves = k.ground != nullptr && k.ground->getInvMass() > 0.0f;
+        const btVector3 rel = VelocityAt(chassis, at) - VelocityAt(k.ground, at);
+        const float denom = normal.dot(dir);
+        const float extension = denom >= -0.1f ? 0.0f : normal.dot(rel) * (-1.0f / denom);
+        const float closing = -extension + 0.2f * (-k.rawLength) / step;
+        if (closing <= 0.0f) continue;
+        float inv = chassis->computeImpulseDenominator(at, normal);
+        if (groundMoves) inv += k.ground->computeImpulseDenominator(at, normal);
+        const float j = closing / inv / static_cast<float>(std::max(1, bottomed));
+        chassis->applyImpulse(normal * j, at - com);
+        if (groundMoves) k.ground->applyImpulse(-normal * j, at - k.ground->getCenterOfMassPosition());
+        k.load += j / step;
     }
 
     // Tyre frames.
@@ -220,6 +244,10 @@ void VehicleAction::updateVehicle(btScalar step) {
 
     if (!frozen) SolveTyres(step);
     Finish(step);
+    if (!frozen) {
+        chassis->setLinearVelocity(chassis->getLinearVelocity() - aheadLinear);
+        chassis->setAngularVelocity(chassis->getAngularVelocity() - aheadAngular);
+    }
 }
 
 void VehicleAction::SolveTyres(btScalar step) {

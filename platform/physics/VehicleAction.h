@@ -1,6 +1,7 @@
 #pragma once
 // The vehicle of one rigid body with wheels, on Bullet's raycast vehicle. Internal to the
-// physics library.
+// physics library. The physics world runs it just before each step (not as one of Bullet's
+// actions, which run after the integration).
 //
 // Bullet's vehicle casts the wheel rays; the suspension and the tyres are ours:
 // - the ray reaches the full suspension travel (plus the radius), so a wheel can hang below its

@@ -70,7 +70,7 @@ public:
     float maxMotorTorque = 4200.0f;       // N m at the wheels, shared by the driven wheels
     float maxBrakeTorque = 12000.0f;      // N m, shared by all wheels
     float handbrakeTorque = 8000.0f;      // N m, shared by the rear wheels
-    float engineBrakeTorque = 400.0f;     // N m, shared by the driven wheels when coasting
+    float engineBrakeTorque = 1500.0f;    // N m, shared by the driven wheels when coasting
     float topSpeed = 22.0f;               // m/s forward
     float reverseTopSpeed = 6.0f;         // m/s backward
     float reverseTorqueFactor = 0.6f;     // share of the motor torque used backwards
