@@ -112,6 +112,8 @@ struct BodyState {
     bool hasForces = false;
     // Velocities while the body is not in a world.
     Vector3 linearVelocity, angularVelocity;
+    // As the last step began: contacts report how fast the bodies met, not how they parted.
+    Vector3 stepStartVelocity;
 
     btTransform ComTransform(const WorldPose& pose) const;
 };

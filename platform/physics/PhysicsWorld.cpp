@@ -430,8 +430,8 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
         Rigidbody* otherBody = S(other).home;
         Rigidbody* selfBody = S(self).home;
         col.m_rigidbody = otherBody;
-        const Vector3 vSelf = selfBody != nullptr ? selfBody->velocity() : Vector3::zero();
-        const Vector3 vOther = otherBody != nullptr ? otherBody->velocity() : Vector3::zero();
+        const Vector3 vSelf = selfBody != nullptr ? S(selfBody).stepStartVelocity : Vector3::zero();
+        const Vector3 vOther = otherBody != nullptr ? S(otherBody).stepStartVelocity : Vector3::zero();
         col.m_relativeVelocity = vSelf - vOther;
         if (touch != nullptr) {
             Vector3 total;
@@ -831,6 +831,10 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
         // gravity: a vehicle at rest then reads a velocity of zero, not one step of gravity.
         for (Rigidbody* rb : bodies)
             if (BodyState& st = S(rb); st.vehicle && st.inWorld) st.vehicle->updateVehicle(dt);
+        for (Rigidbody* rb : bodies) {
+            BodyState& st = S(rb);
+            st.stepStartVelocity = rb->m_isKinematic ? Vector3::zero() : FromBt(st.body->getLinearVelocity());
+        }
         dynamics.stepSimulation(dt, 0, dt);
         ++steps;
         WriteBack();
