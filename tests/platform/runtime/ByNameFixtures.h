@@ -2,6 +2,7 @@
 // Types and a data folder shared by the tests of data files, templates and scene loading.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,12 @@ public:
     void Open() { ++opened; }
     void Say(std::string s) { said = std::move(s); }
     void Hear(int v) { heard = v; }
-    void Awake() override { WakeJournal().push_back(gameObject()->name()); }
+    // Lets a test look at the object at the moment it wakes.
+    inline static std::function<void(Crate&)> awakeHook;
+    void Awake() override {
+        WakeJournal().push_back(gameObject()->name());
+        if (awakeHook) awakeHook(*this);
+    }
 };
 
 // A plain component without a switch.
