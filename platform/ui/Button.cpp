@@ -4,7 +4,7 @@ namespace platform {
 
 void Button::Press() {
     if (!IsActive() || !IsInteractable()) return;
-    onClick.Raise();
+    onClick.Invoke();
 }
 
 void Button::OnPointerClick(PointerEventData& eventData) {

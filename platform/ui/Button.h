@@ -3,14 +3,14 @@
 // down and up on it with the left button (or a finger) while it is interactable.
 
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/runtime/EventList.h"
 
 namespace platform {
 
 class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
     PLATFORM_OBJECT(Button, Selectable)
 public:
-    UiEvent<> onClick;
+    EventList onClick;
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;

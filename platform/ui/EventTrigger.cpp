@@ -12,7 +12,7 @@ EventTrigger::Entry& EventTrigger::GetOrAddEntry(EventTriggerType id) {
 void EventTrigger::Run(EventTriggerType id, BaseEventData& d) {
     // Entries may be added by a listener; index, do not iterate.
     for (std::size_t i = 0; i < triggers.size(); ++i)
-        if (triggers[i].eventID == id) triggers[i].callback.Raise(d);
+        if (triggers[i].eventID == id) triggers[i].callback.Invoke(d);
 }
 
 }  // namespace platform

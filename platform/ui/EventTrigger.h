@@ -6,7 +6,7 @@
 
 #include "platform/ui/EventInterfaces.h"
 #include "platform/ui/UIBehaviour.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/runtime/EventList.h"
 
 namespace platform {
 
@@ -30,6 +30,22 @@ enum class EventTriggerType {
     Cancel = 16,
 };
 
+// The list of one entry: listeners bound in data (called without the event) and listeners
+// added in code (given the event).
+class TriggerEvent : public EventListBase {
+public:
+    Id AddListener(std::function<void(BaseEventData&)> fn) { return m_code.Add(std::move(fn)); }
+    void RemoveListener(Id id) { m_code.Remove(id); }
+    void RemoveAllListeners() { m_code.Clear(); }
+    void Invoke(BaseEventData& data) {
+        InvokePersistent(nullptr);
+        m_code.Raise(data);
+    }
+
+private:
+    Event<BaseEventData&> m_code;
+};
+
 class EventTrigger : public UIBehaviour,
                      public IPointerEnterHandler,
                      public IPointerExitHandler,
@@ -51,7 +67,7 @@ class EventTrigger : public UIBehaviour,
 public:
     struct Entry {
         EventTriggerType eventID = EventTriggerType::PointerClick;
-        UiEvent<BaseEventData&> callback;
+        TriggerEvent callback;
     };
     std::vector<Entry> triggers;
 

@@ -82,7 +82,11 @@ void Graphic::OnDisable() {
     if (gameObject() != nullptr) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
-void Graphic::OnRectTransformDimensionsChange() { SetVerticesDirty(); }
+void Graphic::OnRectTransformDimensionsChange() {
+    SetVerticesDirty();
+    // Outside a rebuild a new size may change what this graphic asks of its layout (text wraps).
+    if (!UiSystem::Current().rebuildingLayout()) SetLayoutDirty();
+}
 void Graphic::OnTransformParentChanged() { SetAllDirty(); }
 
 }  // namespace platform

@@ -22,15 +22,15 @@ RectTransform* ScrollRect::viewRect() const {
 }
 
 void ScrollRect::horizontalScrollbar(Scrollbar* bar) {
-    if (Scrollbar* old = m_hBar.get()) old->onValueChanged.Remove(m_hListener);
+    if (Scrollbar* old = m_hBar.get()) old->onValueChanged.RemoveListener(m_hListener);
     m_hBar = bar;
-    if (bar != nullptr) m_hListener = bar->onValueChanged.Add([this](float v) { SetNormalizedPosition(v, 0); });
+    if (bar != nullptr) m_hListener = bar->onValueChanged.AddListener([this](float v) { SetNormalizedPosition(v, 0); });
 }
 
 void ScrollRect::verticalScrollbar(Scrollbar* bar) {
-    if (Scrollbar* old = m_vBar.get()) old->onValueChanged.Remove(m_vListener);
+    if (Scrollbar* old = m_vBar.get()) old->onValueChanged.RemoveListener(m_vListener);
     m_vBar = bar;
-    if (bar != nullptr) m_vListener = bar->onValueChanged.Add([this](float v) { SetNormalizedPosition(v, 1); });
+    if (bar != nullptr) m_vListener = bar->onValueChanged.AddListener([this](float v) { SetNormalizedPosition(v, 1); });
 }
 
 void ScrollRect::OnEnable() { m_hasPrev = false; }
@@ -215,7 +215,7 @@ void ScrollRect::LateUpdate() {
         !SameBits(m_contentMin, m_prevContentMin) || !SameBits(m_contentMax, m_prevContentMax) ||
         !SameBits(c->anchoredPosition(), m_prevPosition)) {
         UpdateScrollbars(offset);
-        onValueChanged.Raise(normalizedPosition());
+        onValueChanged.Invoke(normalizedPosition());
         UpdatePrevData();
     }
     m_scrolling = false;

@@ -11,7 +11,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/ui/EventInterfaces.h"
 #include "platform/ui/UIBehaviour.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/runtime/EventList.h"
 
 namespace platform {
 
@@ -40,7 +40,7 @@ public:
     float scrollSensitivity = 1.0f;
     ScrollbarVisibility horizontalScrollbarVisibility = ScrollbarVisibility::Permanent;
     ScrollbarVisibility verticalScrollbarVisibility = ScrollbarVisibility::Permanent;
-    UiEvent<Vector2> onValueChanged;
+    EventListOf<Vector2> onValueChanged;
 
     Scrollbar* horizontalScrollbar() const { return m_hBar.get(); }
     void horizontalScrollbar(Scrollbar* bar);

@@ -44,7 +44,7 @@ void Scrollbar::Set(float v, bool sendCallback) {
     m_value = v;
     if (before == value()) return;
     UpdateVisuals();
-    if (sendCallback) onValueChanged.Raise(value());
+    if (sendCallback) onValueChanged.Invoke(value());
 }
 
 void Scrollbar::OnEnable() {

@@ -5,7 +5,7 @@
 
 #include "platform/runtime/Ref.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/runtime/EventList.h"
 
 namespace platform {
 
@@ -29,7 +29,7 @@ public:
     void size(float v);
     int numberOfSteps() const { return m_numberOfSteps; }
     void numberOfSteps(int n);
-    UiEvent<float> onValueChanged;
+    EventListOf<float> onValueChanged;
 
     Axis axis() const { return m_direction == Direction::LeftToRight || m_direction == Direction::RightToLeft ? Axis::Horizontal : Axis::Vertical; }
     bool reverseValue() const { return m_direction == Direction::RightToLeft || m_direction == Direction::TopToBottom; }

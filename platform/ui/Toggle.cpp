@@ -30,7 +30,7 @@ void Toggle::Set(bool value, bool sendCallback) {
         }
     }
     PlayEffect(toggleTransition == ToggleTransition::None);
-    if (sendCallback) onValueChanged.Raise(m_isOn);
+    if (sendCallback) onValueChanged.Invoke(m_isOn);
 }
 
 void Toggle::PlayEffect(bool instant) {

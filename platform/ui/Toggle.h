@@ -4,7 +4,7 @@
 
 #include "platform/runtime/Ref.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/runtime/EventList.h"
 
 namespace platform {
 
@@ -18,7 +18,7 @@ public:
     ToggleTransition toggleTransition = ToggleTransition::Fade;
     // The checkmark.
     Ref<Graphic> graphic;
-    UiEvent<bool> onValueChanged;
+    EventListOf<bool> onValueChanged;
 
     bool isOn() const { return m_isOn; }
     void isOn(bool value) { Set(value, true); }

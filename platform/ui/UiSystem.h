@@ -17,6 +17,7 @@ namespace platform {
 class Canvas;
 class CanvasScaler;
 class EventSystem;
+class Font;
 class Graphic;
 class GraphicRaycaster;
 class RectTransform;
@@ -57,6 +58,7 @@ public:
     void StopCrossFade(Graphic* g);
 
     int nextCanvasOrder = 0;
+    Ref<Font> defaultFont;
 
 private:
     struct Fade {

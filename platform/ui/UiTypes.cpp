@@ -1,6 +1,7 @@
 #include "platform/ui/UiTypes.h"
 
 #include "platform/device/DeviceTypes.h"
+#include "platform/runtime/EventList.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/runtime/TypeBuilder.h"
 #include "platform/ui/Button.h"
@@ -19,6 +20,19 @@
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
+
+template <>
+struct JsonCodec<EventTrigger::Entry, void> {
+    static bool Read(const nlohmann::json& j, EventTrigger::Entry& out, SerializeContext& ctx) {
+        if (!j.is_object()) return false;
+        if (auto id = j.find("eventID"); id != j.end() && !JsonCodec<EventTriggerType>::Read(*id, out.eventID, ctx)) return false;
+        if (auto cb = j.find("callback"); cb != j.end()) return ReadPersistentListeners(*cb, out.callback, ctx);
+        return true;
+    }
+    static nlohmann::json Write(const EventTrigger::Entry& e, SerializeContext& ctx) {
+        return {{"eventID", JsonCodec<EventTriggerType>::Write(e.eventID, ctx)}, {"callback", WritePersistentListeners(e.callback, ctx)}};
+    }
+};
 
 void RegisterUiTypes() {
     RegisterDeviceTypes();
@@ -92,7 +106,7 @@ void RegisterUiTypes() {
                                                   {"UpdateSelected", 8}, {"Select", 9}, {"Deselect", 10}, {"Move", 11},
                                                   {"InitializePotentialDrag", 12}, {"BeginDrag", 13}, {"EndDrag", 14},
                                                   {"Submit", 15}, {"Cancel", 16}});
-    r.Type<EventTrigger>();
+    r.Type<EventTrigger>().Field("triggers", &EventTrigger::triggers);
     r.Enum<Selectable::Transition>("Selectable.Transition", {{"None", 0}, {"ColorTint", 1}, {"SpriteSwap", 2}, {"Animation", 3}});
     r.Type<Selectable>()
         .Property<bool>("interactable", [](const Selectable& s) { return s.interactable(); }, [](Selectable& s, bool v) { s.interactable(v); })
@@ -100,12 +114,13 @@ void RegisterUiTypes() {
         .Property<Ref<Graphic>>("targetGraphic", [](const Selectable& s) { return Ref<Graphic>(s.targetGraphic()); },
                                 [](Selectable& s, Ref<Graphic> g) { s.targetGraphic(g.get()); })
         .Method("Select", &Selectable::Select);
-    r.Type<Button>();
+    r.Type<Button>().Field("onClick", &Button::onClick);
     r.Enum<Toggle::ToggleTransition>("Toggle.ToggleTransition", {{"None", 0}, {"Fade", 1}});
     r.Type<Toggle>()
         .Property<bool>("isOn", [](const Toggle& t) { return t.isOn(); }, [](Toggle& t, bool v) { t.SetIsOnWithoutNotify(v); })
         .Field("toggleTransition", &Toggle::toggleTransition)
         .Field("graphic", &Toggle::graphic)
+        .Field("onValueChanged", &Toggle::onValueChanged)
         .Property<Ref<ToggleGroup>>("group", [](const Toggle& t) { return Ref<ToggleGroup>(t.group()); },
                                     [](Toggle& t, Ref<ToggleGroup> g) { t.group(g.get()); });
     r.Type<ToggleGroup>().Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);

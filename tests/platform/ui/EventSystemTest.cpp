@@ -104,8 +104,8 @@ TEST_F(EventsTest, CanvasGroupsDecideHitsAndInteraction) {
     Add<Image>(overlay);
     auto* overlayButton = Add<Button>(overlay);
     int belowClicks = 0, overlayClicks = 0;
-    belowButton->onClick.Add([&] { ++belowClicks; });
-    overlayButton->onClick.Add([&] { ++overlayClicks; });
+    belowButton->onClick.AddListener([&] { ++belowClicks; });
+    overlayButton->onClick.AddListener([&] { ++overlayClicks; });
 
     group->interactable(false);
     EXPECT_EQ(HitAt({400, 300}), overlay->gameObject()) << "a non-interactable group still catches the pointer";
@@ -182,7 +182,7 @@ TEST_F(EventsTest, DragStartsPastTheThresholdAndCancelsTheClickOfWhatWasPressed)
     Add<Image>(item);
     auto* button = Add<Button>(item);
     int clicks = 0;
-    button->onClick.Add([&] { ++clicks; });
+    button->onClick.AddListener([&] { ++clicks; });
     testing::MoveMouse({400, 300});
     testing::PressMouse(0);
     t.Step();
@@ -242,7 +242,7 @@ TEST_F(EventsTest, DesktopMouseClickIsSeenOnceThoughItAlsoActsAsTouchZero) {
     Add<Image>(r);
     auto* button = Add<Button>(r);
     int clicks = 0;
-    button->onClick.Add([&] { ++clicks; });
+    button->onClick.AddListener([&] { ++clicks; });
     Click({400, 300});
     EXPECT_EQ(clicks, 1);
     button->interactable(false);
@@ -255,9 +255,9 @@ TEST_F(EventsTest, EventTriggerRunsTheEntriesOfEachKind) {
     Add<Image>(r);
     auto* trigger = Add<EventTrigger>(r);
     std::vector<std::string> got;
-    trigger->GetOrAddEntry(EventTriggerType::PointerDown).callback.Add([&](BaseEventData&) { got.push_back("down"); });
-    trigger->GetOrAddEntry(EventTriggerType::PointerClick).callback.Add([&](BaseEventData&) { got.push_back("click"); });
-    trigger->GetOrAddEntry(EventTriggerType::Scroll).callback.Add([&](BaseEventData& d) {
+    trigger->GetOrAddEntry(EventTriggerType::PointerDown).callback.AddListener([&](BaseEventData&) { got.push_back("down"); });
+    trigger->GetOrAddEntry(EventTriggerType::PointerClick).callback.AddListener([&](BaseEventData&) { got.push_back("click"); });
+    trigger->GetOrAddEntry(EventTriggerType::Scroll).callback.AddListener([&](BaseEventData& d) {
         got.push_back("scroll " + std::to_string(static_cast<int>(static_cast<PointerEventData&>(d).scrollDelta.y)));
     });
     Click({400, 300});
@@ -271,7 +271,7 @@ TEST_F(EventsTest, AThrowingHandlerIsLoggedAndOthersStillHearTheEvent) {
     Add<Image>(r);
     auto* trigger = Add<EventTrigger>(r);
     Add<Recorder>(r);
-    trigger->GetOrAddEntry(EventTriggerType::PointerDown).callback.Add([](BaseEventData&) { throw std::runtime_error("boom"); });
+    trigger->GetOrAddEntry(EventTriggerType::PointerDown).callback.AddListener([](BaseEventData&) { throw std::runtime_error("boom"); });
     Click({400, 300});
     EXPECT_TRUE(Saw("button:click"));
     EXPECT_TRUE(t.log().Contains("boom", LogLevel::Error));

@@ -22,7 +22,7 @@ protected:
             Add<Image>(rt);
             auto* tg = Add<Toggle>(rt);
             tg->group(group);
-            tg->onValueChanged.Add([this, i](bool) { ++changes[static_cast<std::size_t>(i)]; });
+            tg->onValueChanged.AddListener([this, i](bool) { ++changes[static_cast<std::size_t>(i)]; });
             toggles.push_back(tg);
         }
         t.Step();  // the group makes sure one is on
