@@ -129,7 +129,9 @@ void Print(const Json& j, std::string& out, int indent) {
         if (object) out += Json(it.key()).dump() + ": ";
         Print(it.value(), out, indent + 2);
     }
-    out += "\n" + std::string(static_cast<std::size_t>(indent), ' ') + (object ? "}" : "]");
+    out += '\n';
+    out.append(static_cast<std::size_t>(indent), ' ');
+    out += object ? '}' : ']';
 }
 
 Json FieldsOf(const Object& obj, SerializeContext& ctx, Defaults& defaults) {
