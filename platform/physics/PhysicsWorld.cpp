@@ -35,18 +35,22 @@ const PhysicMaterial& DefaultMaterial() {
     return material;
 }
 
-// Friction and bounce of a new contact point from the two colliders' materials.
-bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                      const btCollisionObjectWrapper* w1, int, int index1) {
-    const Collider* c0 = ColliderOf(w0->getCollisionObject(), index0);
-    const Collider* c1 = ColliderOf(w1->getCollisionObject(), index1);
+// Friction and bounce of one contact point from the two colliders' materials.
+void CombineMaterials(btManifoldPoint& cp, const btCollisionObject* o0, const btCollisionObject* o1) {
+    const Collider* c0 = ColliderOf(o0, cp.m_index0);
+    const Collider* c1 = ColliderOf(o1, cp.m_index1);
     const PhysicMaterial* m0 = c0 != nullptr ? c0->sharedMaterial() : nullptr;
     const PhysicMaterial* m1 = c1 != nullptr ? c1->sharedMaterial() : nullptr;
+    if (m0 == nullptr && m1 == nullptr) {
+        cp.m_combinedFriction = DefaultMaterial().dynamicFriction;
+        cp.m_combinedRestitution = 0.0f;
+        return;
+    }
     const PhysicMaterial& a = m0 != nullptr ? *m0 : DefaultMaterial();
     const PhysicMaterial& b = m1 != nullptr ? *m1 : DefaultMaterial();
 
-    const btRigidBody* r0 = btRigidBody::upcast(w0->getCollisionObject());
-    const btRigidBody* r1 = btRigidBody::upcast(w1->getCollisionObject());
+    const btRigidBody* r0 = btRigidBody::upcast(o0);
+    const btRigidBody* r1 = btRigidBody::upcast(o1);
     const btVector3 p = cp.getPositionWorldOnB();
     btVector3 v = btVector3(0, 0, 0);
     if (r0 != nullptr) v += r0->getVelocityInLocalPoint(p - r0->getCenterOfMassPosition());
@@ -57,8 +61,27 @@ bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
     cp.m_combinedFriction = std::max(0.0f, PhysicMaterial::Combine(resting ? a.staticFriction : a.dynamicFriction, a.frictionCombine,
                                                                    resting ? b.staticFriction : b.dynamicFriction, b.frictionCombine));
     cp.m_combinedRestitution = std::clamp(PhysicMaterial::Combine(a.bounciness, a.bounceCombine, b.bounciness, b.bounceCombine), 0.0f, 1.0f);
-    return true;
 }
+
+// Bullet's world, with the materials applied to every contact point just before the solver
+// runs. Doing it there (rather than when a point is made) means a material changed at run
+// time (a carriage floor losing its friction) acts on the very next step, old points included.
+class MaterialDynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void solveConstraints(btContactSolverInfo& info) override {
+        const int n = m_dispatcher1->getNumManifolds();
+        for (int i = 0; i < n; ++i) {
+            btPersistentManifold* m = m_dispatcher1->getManifoldByIndexInternal(i);
+            const btCollisionObject* o0 = m->getBody0();
+            const btCollisionObject* o1 = m->getBody1();
+            for (int j = 0; j < m->getNumContacts(); ++j) CombineMaterials(m->getContactPoint(j), o0, o1);
+        }
+        btDiscreteDynamicsWorld::solveConstraints(info);
+    }
+};
 
 struct PairKey {
     ObjectHandle a, b;  // a's slot sorts first
@@ -110,7 +133,6 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
         dynamics.setGravity(ToBt(gravity));
         dynamics.setForceUpdateAllAabbs(false);
         dynamics.getPairCache()->setOverlapFilterCallback(this);
-        gContactAddedCallback = &CombineMaterials;
     }
 
     PhysicsWorld& owner;
@@ -119,7 +141,7 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld dynamics;
+    MaterialDynamicsWorld dynamics;
     World::HookId hook = 0;
 
     Vector3 gravity{0.0f, -9.81f, 0.0f};
@@ -293,7 +315,6 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
         st.body->setUserIndex(kBodyObject);
         st.body->setUserPointer(&st);
         st.body->setFlags(st.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-        st.body->setCollisionFlags(st.body->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
         st.body->setSleepingThresholds(0.1f, 0.1f);
         st.kinematicInWorld = !rb->m_isKinematic;  // forces the first ApplyMode
         st.shapeDirty = true;
@@ -656,7 +677,7 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
             st.object = std::make_unique<btCollisionObject>();
             st.object->setUserIndex(kColliderObject);
             st.object->setUserPointer(&st);
-            int flags = st.object->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+            int flags = st.object->getCollisionFlags();
             if (c->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
             st.object->setCollisionFlags(flags);
             rebuilt = true;

@@ -109,7 +109,8 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     s.hasForces = true;
 }
 
-void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) { AddForce(rotation() * force, mode); }
+// Relative to the transform as the game last set it, which the body takes at the next step.
+void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) { AddForce(transform()->rotation() * force, mode); }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     BodyState& s = *m_state;
@@ -122,7 +123,7 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     s.hasForces = true;
 }
 
-void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) { AddTorque(rotation() * torque, mode); }
+void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) { AddTorque(transform()->rotation() * torque, mode); }
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
     AddForce(force, mode);
