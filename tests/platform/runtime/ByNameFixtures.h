@@ -10,6 +10,7 @@
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/EventList.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/RecordCodec.h"
 #include "platform/runtime/TypeBuilder.h"
 
 namespace platform::testing {
@@ -60,6 +61,14 @@ public:
     int value = 0;
 };
 
+// A plain record, a row of a table.
+struct Row {
+    std::string id;
+    int size = 1;
+    bool pooled = false;
+    Ref<GameObject> prefab;
+};
+
 // A data asset: one object with fields, loaded by path.
 class Table : public Object {
     PLATFORM_OBJECT_NAMED(Table, Object, "Test.Table")
@@ -67,7 +76,21 @@ public:
     int version = 1;
     std::vector<std::string> rows;
     Ref<GameObject> template_;
+    std::vector<Row> table;
 };
+
+}  // namespace platform::testing
+
+template <>
+struct platform::JsonCodec<platform::testing::Row> : platform::RecordCodec<platform::testing::Row> {
+    static auto Members() {
+        using platform::testing::Row;
+        return std::make_tuple(Member("id", &Row::id), Member("size", &Row::size), Member("pooled", &Row::pooled),
+                               Member("prefab", &Row::prefab));
+    }
+};
+
+namespace platform::testing {
 
 inline void RegisterByNameTypes() {
     static bool done = false;
@@ -93,7 +116,7 @@ inline void RegisterByNameTypes() {
         .Method("Say", &Crate::Say)
         .Method("Hear", &Crate::Hear);
     r.Type<Marker>().Field("value", &Marker::value);
-    r.Type<Table>().Field("version", &Table::version).Field("rows", &Table::rows).Field("template", &Table::template_);
+    r.Type<Table>().Field("version", &Table::version).Field("rows", &Table::rows).Field("template", &Table::template_).Field("table", &Table::table);
 }
 
 // The assets folder of these tests.

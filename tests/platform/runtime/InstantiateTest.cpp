@@ -178,6 +178,12 @@ TEST_F(Templates, DataAssetsLoadByPath) {
     EXPECT_EQ(table->version, 3);
     EXPECT_EQ(table->rows, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(table->template_.get(), Resources::Load<GameObject>("Props/Cone"));
+    ASSERT_EQ(table->table.size(), 2u) << "a list of plain records";
+    EXPECT_EQ(table->table[0].id, "TopBar");
+    EXPECT_EQ(table->table[0].size, 2);
+    EXPECT_EQ(table->table[0].prefab.get(), table->template_.get());
+    EXPECT_EQ(table->table[1].size, 1) << "absent members keep their defaults";
+    EXPECT_TRUE(table->table[1].pooled);
     EXPECT_EQ(Resources::Load<GameObject>("Table"), nullptr) << "the wrong type answers nothing";
 
     Resources::RegisterAsset("Code/Table", [] {
