@@ -191,12 +191,12 @@ tween::Tween Tweens::Make(Object* target, float duration, const Params& params, 
     tw->SetLoops(params.loops(), ToCoreLoopType(params.loopType()));
     tw->SetUpdateType(CoreUpdate(params.updateType()));
     tw->ignoreTimeScale(params.updateType() == UpdateType::TimeScaleIndependentUpdate);
-    tw->id(params.id());
+    if (!params.id().empty()) tw->id(params.id());
     tw->autoKill(params.autoKill());
-    tw->onStart = params.onStart();
-    tw->onUpdate = params.onUpdate();
-    tw->onStepComplete = params.onStepComplete();
-    tw->onComplete = params.onComplete();
+    if (params.onStart()) tw->extras().onStart = params.onStart();
+    if (params.onUpdate()) tw->extras().onUpdate = params.onUpdate();
+    if (params.onStepComplete()) tw->extras().onStepComplete = params.onStepComplete();
+    if (params.onComplete()) tw->extras().onComplete = params.onComplete();
     return tween::Start(std::move(tw), duration);
 }
 

@@ -307,11 +307,11 @@ Tween Launch(GameObject* go, const Hash& args, const char* kind, const char* met
     NamedTweens::Entry& entry = Registry().Add(NamedTweens::Entry{core->ref(), Ref<GameObject>(go), kind, method, args});
     NamedTweens::Entry* e = &entry;  // entries are stable: held by pointer, removed once dead
     const Ref<GameObject> self(go);
-    core->onStart = [e, self, args] {
+    core->extras().onStart = [e, self, args] {
         if (!Registry().Resolve(*e)) return;
         CallByName(self, args, "onstart");
     };
-    core->onComplete = [self, args] { CallByName(self, args, "oncomplete"); };
+    core->extras().onComplete = [self, args] { CallByName(self, args, "oncomplete"); };
     float time = args.GetFloat("time").value_or(kDefaultTime);
     if (time < 0.0f) time = 0.0f;
     return tween::Start(std::move(core), time);

@@ -27,6 +27,16 @@ void TweenCore::target(const Object* obj) {
 
 const TweenCore* TweenCore::parentTween() const { return m_parent; }
 
+const TweenId& TweenCore::id() const {
+    static const TweenId none;
+    return m_extras ? m_extras->id : none;
+}
+
+const std::string& TweenCore::name() const {
+    static const std::string none;
+    return m_extras ? m_extras->name : none;
+}
+
 bool TweenCore::TargetAlive() const {
     return !m_hasTarget || ObjectTable::Instance().Resolve(m_target) != nullptr;
 }
@@ -47,7 +57,7 @@ void TweenCore::Kill(bool complete) {
     m_playing = false;
     if (m_system != nullptr) m_system->MarkDirty();
     OnKilled();
-    Fire(onKill);
+    if (m_extras) Fire(m_extras->onKill);
 }
 
 void TweenCore::MarkKilledQuietly() {
@@ -66,6 +76,7 @@ void TweenCore::Complete(bool withCallbacks) {
     }
     m_completingQuietly = !withCallbacks;
     m_delayElapsed = m_delay;
+    m_delayDone = true;
     try {
         GotoElapsed(TotalDuration());
     } catch (...) {
@@ -89,11 +100,13 @@ void TweenCore::Play() {
 
 void TweenCore::Restart(bool includeDelay) {
     if (m_killed || m_parent != nullptr) return;
-    m_elapsed = 0.0;
+    m_local = 0.0;
+    m_loopIndex = 0;
     m_completedLoops = 0;
     m_complete = false;
     m_playing = true;
     m_delayElapsed = includeDelay ? 0.0 : m_delay;
+    m_delayDone = m_delayElapsed >= m_delay;
     if (m_started && TargetAlive()) {
         try {
             Render(0.0, 0);
@@ -116,13 +129,22 @@ void TweenCore::Advance(float dt) {
         return;
     }
     double step = dt;
-    if (m_delayElapsed < m_delay) {
+    if (!m_delayDone) {
         m_delayElapsed += step;
         if (m_delayElapsed < m_delay) return;
         step = m_delayElapsed - m_delay;
         m_delayElapsed = m_delay;
+        m_delayDone = true;
     }
-    GotoElapsed(m_elapsed + step);
+    // Within the current loop nothing but the value changes: skip the loop arithmetic.
+    const double local = m_local + step;
+    if (m_started && local < m_duration) {
+        m_local = local;
+        Render(local, m_loopIndex);
+        if (m_extras && m_extras->onUpdate && !m_killed) RunUpdateCallback();
+        return;
+    }
+    GotoElapsed(elapsed() + step);
 }
 
 void TweenCore::GotoTotal(double t) {
@@ -133,6 +155,7 @@ void TweenCore::GotoTotal(double t) {
         e = 0.0;
     }
     m_delayElapsed = t < m_delay ? t : m_delay;
+    m_delayDone = m_delayElapsed >= m_delay;
     GotoElapsed(e);
 }
 
@@ -143,7 +166,7 @@ void TweenCore::GotoElapsed(double e) {
             MarkKilledQuietly();
             return;
         }
-        Fire(onStart);
+        if (m_extras) Fire(m_extras->onStart);
         if (m_killed) return;
     }
     if (e < 0.0) e = 0.0;
@@ -169,22 +192,19 @@ void TweenCore::GotoElapsed(double e) {
         if (local < 0.0) local = 0.0;
     }
     const long long before = m_completedLoops;
-    m_elapsed = e;
+    m_local = local;
+    m_loopIndex = loopIndex;
     m_completedLoops = finished ? loops : loopIndex;
 
     Render(local, loopIndex);
     if (m_killed) return;
 
-    if (onUpdate) {
-        try {
-            onUpdate();
-        } catch (...) {
-            ReportException("tween update callback");
-        }
+    if (m_extras && m_extras->onUpdate) {
+        RunUpdateCallback();
         if (m_killed) return;
     }
-    if (m_completedLoops > before) {
-        Fire(onStepComplete);
+    if (m_completedLoops > before && m_extras) {
+        Fire(m_extras->onStepComplete);
         if (m_killed) return;
     }
     if (!finished) {
@@ -194,7 +214,7 @@ void TweenCore::GotoElapsed(double e) {
     if (m_complete) return;
     m_complete = true;
     if (m_parent == nullptr) m_playing = false;
-    Fire(onComplete);
+    if (m_extras) Fire(m_extras->onComplete);
     if (m_autoKill && m_parent == nullptr && !m_killed) Kill(false);
 }
 
@@ -207,6 +227,14 @@ bool TweenCore::callbacksAllowed() const {
     for (const TweenCore* t = this; t != nullptr; t = t->m_parent)
         if (t->m_completingQuietly) return false;
     return true;
+}
+
+void TweenCore::RunUpdateCallback() {
+    try {
+        m_extras->onUpdate();
+    } catch (...) {
+        ReportException("tween update callback");
+    }
 }
 
 void TweenCore::Fire(const Callback& cb) {

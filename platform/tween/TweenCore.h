@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "platform/runtime/Object.h"
@@ -40,9 +41,15 @@ public:
 
     // ---- settings (take effect when given before the tween starts, unless noted)
     float duration() const { return m_duration; }
-    void duration(float seconds) { m_duration = seconds < 0.0f ? 0.0f : seconds; }
+    void duration(float seconds) {
+        m_duration = seconds < 0.0f ? 0.0f : seconds;
+        m_invDuration = m_duration > 0.0f ? 1.0f / m_duration : 0.0f;
+    }
     float delay() const { return m_delay; }
-    void delay(float seconds) { m_delay = seconds < 0.0f ? 0.0f : seconds; }
+    void delay(float seconds) {
+        m_delay = seconds < 0.0f ? 0.0f : seconds;
+        m_delayDone = m_delayElapsed >= m_delay;
+    }
     // 0 counts as 1; any negative count loops for ever.
     int loops() const { return m_loops; }
     LoopType loopType() const { return m_loopType; }
@@ -60,21 +67,31 @@ public:
     bool autoKill() const { return m_autoKill; }
     void autoKill(bool v) { m_autoKill = v; }
 
-    const TweenId& id() const { return m_id; }
-    void id(TweenId v) { m_id = std::move(v); }
-    const std::string& name() const { return m_name; }
-    void name(std::string v) { m_name = std::move(v); }
+    const TweenId& id() const;
+    void id(TweenId v) { extras().id = std::move(v); }
+    const std::string& name() const;
+    void name(std::string v) { extras().name = std::move(v); }
     // The object the tween works on: killing by target finds it, and its destruction stops it.
     bool hasTarget() const { return m_hasTarget; }
     ObjectHandle target() const { return m_target; }
     void target(const Object* obj);
     bool TargetAlive() const;
 
-    Callback onStart;         // once, when the delay is over and start values are taken
-    Callback onUpdate;        // after every step that wrote a value
-    Callback onStepComplete;  // after each loop that ended
-    Callback onComplete;      // after the last loop, once the final value is written
-    Callback onKill;          // when killed, also after completing with auto-kill
+    // What most tweens never set lives apart, so the ones stepped every frame stay small.
+    struct Extras {
+        TweenId id;
+        std::string name;
+        Callback onStart;         // once, when the delay is over and start values are taken
+        Callback onUpdate;        // after every step that wrote a value
+        Callback onStepComplete;  // after each loop that ended
+        Callback onComplete;      // after the last loop, once the final value is written
+        Callback onKill;          // when killed, also after completing with auto-kill
+    };
+    Extras& extras() {
+        if (!m_extras) m_extras = std::make_unique<Extras>();
+        return *m_extras;
+    }
+    const Extras* extrasOrNull() const { return m_extras.get(); }
 
     // Value tweens override these; sequences and delayed calls ignore them.
     virtual void SetRelative(bool) {}
@@ -94,7 +111,9 @@ public:
     const TweenCore* parentTween() const;
     // Seconds of one loop times the loops (infinity for endless loops); the delay not counted.
     double TotalDuration() const;
-    double elapsed() const { return m_elapsed; }
+    double elapsed() const {
+        return m_complete ? TotalDuration() : static_cast<double>(m_loopIndex) * m_duration + m_local;
+    }
     double delayElapsed() const { return m_delayElapsed; }
     long long completedLoops() const { return m_completedLoops; }
 
@@ -111,6 +130,18 @@ public:
     // ---- driving (the system and sequences)
     // One frame of a root tween.
     void Advance(float dt);
+    // The common case of Advance, inline for the system's loop: a started tween past its
+    // delay, whose target lives, without a per-step callback, that stays inside its current
+    // loop. False when the full Advance must run instead.
+    bool TryQuickStep(double step) {
+        if (!m_started || !m_delayDone || (m_extras && m_extras->onUpdate)) return false;
+        if (m_hasTarget && ObjectTable::Instance().Resolve(m_target) == nullptr) return false;
+        const double local = m_local + step;
+        if (!(local < m_duration)) return false;
+        m_local = local;
+        Render(local, m_loopIndex);
+        return true;
+    }
     // Moves a tween inside a sequence to `t` seconds of its own time (delay included).
     void GotoTotal(double t);
 
@@ -126,39 +157,44 @@ protected:
     bool callbacksAllowed() const;
     void RunCallback(const Callback& cb);
     void MarkKilledQuietly();
-
-    SequenceCore* m_parent = nullptr;
+    // Loop progress 0..1 of `local` seconds.
+    float LoopFraction(double local) const { return m_duration > 0.0f ? static_cast<float>(local) * m_invDuration : 1.0f; }
 
 private:
     friend class TweenSystem;
     friend class SequenceCore;
     void GotoElapsed(double e);
     void Fire(const Callback& cb);
+    void RunUpdateCallback();
     void ReportException(const char* what);
 
-    TweenRef m_ref;
-    TweenSystem* m_system = nullptr;
+    // Laid out so that a tween stepped inside a loop reads one cache line of this part: the
+    // position, the flags and the ease come first; the rest is read on events only.
+    double m_local = 0.0;  // seconds into the current loop
+    long long m_loopIndex = 0;
     float m_duration = 0.0f;
-    float m_delay = 0.0f;
-    int m_loops = 1;
-    LoopType m_loopType = LoopType::Restart;
-    EaseSpec m_ease;
-    UpdateType m_updateType = UpdateType::Normal;
-    bool m_ignoreTimeScale = false;
-    bool m_autoKill = true;
-    bool m_hasTarget = false;
-    ObjectHandle m_target;
-    TweenId m_id;
-    std::string m_name;
-
-    double m_elapsed = 0.0;
-    double m_delayElapsed = 0.0;
-    long long m_completedLoops = 0;
-    bool m_started = false;
+    float m_invDuration = 0.0f;
+    bool m_killed = false;
     bool m_playing = true;
     bool m_complete = false;
-    bool m_killed = false;
+    bool m_started = false;
+    bool m_ignoreTimeScale = false;
+    bool m_hasTarget = false;
+    bool m_delayDone = true;
+    LoopType m_loopType = LoopType::Restart;
+    std::unique_ptr<Extras> m_extras;
+    EaseSpec m_ease;
+    float m_delay = 0.0f;
+    int m_loops = 1;
+    UpdateType m_updateType = UpdateType::Normal;
+    bool m_autoKill = true;
     bool m_completingQuietly = false;
+    double m_delayElapsed = 0.0;
+    long long m_completedLoops = 0;
+    ObjectHandle m_target;
+    TweenSystem* m_system = nullptr;
+    SequenceCore* m_parent = nullptr;
+    TweenRef m_ref;
 };
 
 }  // namespace platform::tween

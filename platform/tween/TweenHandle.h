@@ -108,11 +108,11 @@ public:
     // Value tweens: jump to the given value now and tween back to the current one.
     Derived& From(bool relative = false) { return With([&](TweenCore& t) { t.ApplyFrom(relative); }); }
 
-    Derived& OnStart(std::function<void()> cb) { return With([&](TweenCore& t) { t.onStart = std::move(cb); }); }
-    Derived& OnUpdate(std::function<void()> cb) { return With([&](TweenCore& t) { t.onUpdate = std::move(cb); }); }
-    Derived& OnStepComplete(std::function<void()> cb) { return With([&](TweenCore& t) { t.onStepComplete = std::move(cb); }); }
-    Derived& OnComplete(std::function<void()> cb) { return With([&](TweenCore& t) { t.onComplete = std::move(cb); }); }
-    Derived& OnKill(std::function<void()> cb) { return With([&](TweenCore& t) { t.onKill = std::move(cb); }); }
+    Derived& OnStart(std::function<void()> cb) { return With([&](TweenCore& t) { t.extras().onStart = std::move(cb); }); }
+    Derived& OnUpdate(std::function<void()> cb) { return With([&](TweenCore& t) { t.extras().onUpdate = std::move(cb); }); }
+    Derived& OnStepComplete(std::function<void()> cb) { return With([&](TweenCore& t) { t.extras().onStepComplete = std::move(cb); }); }
+    Derived& OnComplete(std::function<void()> cb) { return With([&](TweenCore& t) { t.extras().onComplete = std::move(cb); }); }
+    Derived& OnKill(std::function<void()> cb) { return With([&](TweenCore& t) { t.extras().onKill = std::move(cb); }); }
 
     // ---- control
     void Kill(bool complete = false) const {

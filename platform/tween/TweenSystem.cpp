@@ -73,7 +73,8 @@ void TweenSystem::Update(UpdateType type, float scaledDelta, float unscaledDelta
         TweenCore* t = list[i].get();
         if (t == nullptr || t->m_killed || !t->m_playing) continue;
         try {
-            t->Advance(t->m_ignoreTimeScale ? unscaledDelta : scaledDelta);
+            const float dt = t->m_ignoreTimeScale ? unscaledDelta : scaledDelta;
+            if (!t->TryQuickStep(dt)) t->Advance(dt);
         } catch (...) {
             // A getter or setter that throws (a reference gone missing) ends its tween.
             t->ReportException("tween");

@@ -52,7 +52,7 @@ public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(T)>;
 
-    LerpChannel(Getter get, Setter set, T end) : m_get(std::move(get)), m_set(std::move(set)), m_endInput(end) {}
+    LerpChannel(Getter get, Setter set, T end) : m_set(std::move(set)), m_endInput(end), m_get(std::move(get)) {}
 
     void Startup() override {
         if (m_fromApplied) return;
@@ -79,14 +79,15 @@ public:
     const T& change() const { return m_change; }
 
 private:
-    Getter m_get;
+    // What every step reads comes first.
     Setter m_set;
-    T m_endInput;
     T m_start{};
     T m_change{};
-    bool m_relative = false;
     bool m_snapping = false;
+    bool m_relative = false;
     bool m_fromApplied = false;
+    T m_endInput;
+    Getter m_get;
 };
 
 // Euler angles. Short way: each axis turns by the smallest angle to the end (never more than
@@ -194,8 +195,8 @@ private:
 };
 
 // Progress of one loop through the ease, with the direction of yoyo loops.
-inline float LoopProgress(const EaseSpec& ease, LoopType type, double local, float duration, long long loopIndex) {
-    const float t = duration > 0.0f ? static_cast<float>(local / duration) : 1.0f;
+inline float LoopProgress(const EaseSpec& ease, LoopType type, float fraction, long long loopIndex) {
+    const float t = fraction;
     if ((loopIndex & 1) != 0) {
         if (type == LoopType::Yoyo) return ease.Evaluate(1.0f - t);
         if (type == LoopType::YoyoInverse) return 1.0f - ease.Evaluate(t);
@@ -222,7 +223,7 @@ protected:
     }
     void Render(double local, long long loopIndex) override {
         const LoopType type = loopType();
-        m_channel.Apply(LoopProgress(ease(), type, local, duration(), loopIndex),
+        m_channel.Apply(LoopProgress(ease(), type, LoopFraction(local), loopIndex),
                         type == LoopType::Incremental ? loopIndex : 0);
     }
 
@@ -253,7 +254,7 @@ protected:
     }
     void Render(double local, long long loopIndex) override {
         const LoopType type = loopType();
-        const float p = LoopProgress(ease(), type, local, duration(), loopIndex);
+        const float p = LoopProgress(ease(), type, LoopFraction(local), loopIndex);
         const long long loops = type == LoopType::Incremental ? loopIndex : 0;
         for (auto& c : m_channels) c->Apply(p, loops);
     }
