@@ -118,7 +118,9 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     auto owned = std::make_unique<RoutineState>();
     RoutineState& s = *owned;
     s.scheduler = this;
-    s.id = ++m_nextId;
+    // Ids run on across worlds, so a handle kept from an earlier world never names a new routine.
+    static std::uint64_t s_lastId = 0;
+    s.id = ++s_lastId;
     s.owner = Ref<Behaviour>(&owner);
     s.root = frame;
     s.leaf = frame;

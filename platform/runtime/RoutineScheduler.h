@@ -70,7 +70,6 @@ private:
 
     World& m_world;
     std::vector<std::unique_ptr<RoutineState>> m_routines;
-    std::uint64_t m_nextId = 0;
     std::uint64_t m_nextSeq = 1;
     int m_passDepth = 0;
     World::HookId m_afterUpdateHook = 0;

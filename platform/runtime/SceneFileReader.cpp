@@ -12,6 +12,7 @@
 #include "platform/base/Log.h"
 #include "platform/runtime/Assets.h"
 #include "platform/runtime/Component.h"
+#include "platform/runtime/FieldCodec.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/Serialization.h"
@@ -301,6 +302,17 @@ void SceneFileReader::Impl::ApplyFields(Object& obj, const Json* fields, const s
     for (auto it = fields->begin(); it != fields->end(); ++it) {
         const std::string& key = it.key();
         const FieldInfo* f = type.FindField(key);
+        if (f == nullptr && key == "localEulerAngles") {
+            // Hand-written files may give a rotation as Euler angles; the writer keeps the quaternion.
+            if (auto* t = dynamic_cast<Transform*>(&obj)) {
+                Vector3 euler;
+                if (JsonCodec<Vector3>::Read(it.value(), euler, *this))
+                    t->localEulerAngles(euler);
+                else
+                    Warn("the value of \"localEulerAngles\" does not fit (the rotation is kept)");
+                continue;
+            }
+        }
         if (f == nullptr) {
             Warn("unknown field \"" + key + "\" (skipped)");
             continue;

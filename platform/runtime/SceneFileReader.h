@@ -10,6 +10,8 @@
 //       { "id": 4, "name": "Child", "parent": 1, ... }
 //     ]
 //   }
+// A transform's rotation may also be given as "localEulerAngles": [x, y, z] (degrees), which is
+// easier to write by hand; files written by the engine keep "localRotation".
 // Objects are listed parents first; children of one parent appear in sibling order. Everything
 // but "objects" may be left out: absent values keep their defaults (name "GameObject", tag
 // "Untagged", layer 0, active, a plain transform, the type's own field values). Ids are local to

@@ -67,6 +67,8 @@ TEST_F(SceneFile, ReadsObjectsComponentsFieldsAndReferences) {
     EXPECT_EQ(crate->other.get(), first->GetComponent<Crate>()) << "a reference to a component";
     EXPECT_EQ(crate->anchor.get(), first->transform()) << "a reference to a transform";
     EXPECT_EQ(root->GetComponent<Marker>()->value, 7);
+    EXPECT_EQ(roots[1]->transform()->localEulerAngles(), Vector3(0, 90, 0)) << "hand-written Euler angles";
+    EXPECT_LT(Vector3::Distance(roots[1]->transform()->forward(), Vector3(1, 0, 0)), 1e-5f);
 
     // The objects woke once the scene was in place, parents first; the inactive one did not.
     EXPECT_EQ(WakeJournal(), (std::vector<std::string>{"Root", "First"}));
