@@ -88,6 +88,8 @@ struct BodyState {
 
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
+    // A body of one centred collider uses that collider's shape itself: cheaper to collide.
+    bool directShape = false;
     bool inWorld = false;
     bool kinematicInWorld = false;  // the mode Bullet currently has
     std::vector<Collider*> colliders;  // solid colliders in the compound (or waiting for a shape)

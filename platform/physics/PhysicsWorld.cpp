@@ -247,16 +247,36 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
             } else {
                 std::erase(b.triggers, c);
                 if (std::find(b.colliders.begin(), b.colliders.end(), c) != b.colliders.end()) {
+                    UnhookShape(c);
                     std::erase(b.colliders, c);
                     b.shapeDirty = true;
                 }
-                // Until the next rebuild no contact may name this collider.
-                for (auto& child : b.childColliders)
-                    if (child == c) child = nullptr;
             }
         }
         st.home = nullptr;
         st.childIndex = -1;
+    }
+
+    // Takes a solid collider's shape out of its body at once, before the shape may go.
+    void UnhookShape(Collider* c) {
+        ColliderState& st = S(c);
+        Rigidbody* home = st.home;
+        if (home == nullptr || !st.build) return;
+        BodyState& b = S(home);
+        if (b.body && b.body->getCollisionShape() == st.build.shape.get()) SetBodyShape(home, b.compound.get());
+        const int i = st.childIndex;
+        if (b.compound && i >= 0 && i < b.compound->getNumChildShapes() && b.compound->getChildShape(i) == st.build.shape.get()) {
+            // Bullet moves the last child into the gap; the index table follows.
+            const int last = b.compound->getNumChildShapes() - 1;
+            b.compound->removeChildShapeByIndex(i);
+            if (i < static_cast<int>(b.childColliders.size()) && last < static_cast<int>(b.childColliders.size())) {
+                b.childColliders[static_cast<std::size_t>(i)] = b.childColliders[static_cast<std::size_t>(last)];
+                if (Collider* moved = b.childColliders[static_cast<std::size_t>(i)]; moved != nullptr && moved != c) S(moved).childIndex = i;
+                b.childColliders.pop_back();
+            }
+        }
+        st.childIndex = -1;
+        b.shapeDirty = true;
     }
 
     void AddCollider(Collider* c) {
@@ -404,16 +424,34 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
                 b.setAngularVelocity(btVector3(0, 0, 0));
             }
         }
+        st.kinematicInWorld = kinematic;
+        Enter(rb);
+        // Solid colliders on a moving body must be convex; their shapes may need rebuilding.
+        st.shapeDirty = true;
+    }
+
+    void Enter(Rigidbody* rb) {
+        BodyState& st = S(rb);
+        btRigidBody& b = *st.body;
         dynamics.addRigidBody(&b, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         st.inWorld = true;
-        st.kinematicInWorld = kinematic;
-        if (kinematic || !st.wheels.empty())
+        if (rb->m_isKinematic || !st.wheels.empty())
             b.forceActivationState(DISABLE_DEACTIVATION);
         else
             b.forceActivationState(ACTIVE_TAG);
         b.activate(true);
-        // Solid colliders on a moving body must be convex; their shapes may need rebuilding.
-        st.shapeDirty = true;
+    }
+
+    // Bullet keeps per-pair algorithms made for the shape's kind: a body changes shape only
+    // while it is out of the world.
+    void SetBodyShape(Rigidbody* rb, btCollisionShape* shape) {
+        BodyState& st = S(rb);
+        if (st.body->getCollisionShape() == shape) return;
+        const bool was = st.inWorld;
+        if (was) dynamics.removeRigidBody(st.body.get());
+        st.inWorld = false;
+        st.body->setCollisionShape(shape);
+        if (was) Enter(rb);
     }
 
     // --- pairs -------------------------------------------------------------------------------
@@ -634,6 +672,7 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
         bool rebuilt = false;
         if (st.builtVersion != c->m_shapeVersion || !pose.SameScale(WorldPose{Vector3(), Quaternion::identity(), st.builtScale}) ||
             st.builtConvex != needConvex) {
+            if (solidOnBody) UnhookShape(c);
             st.build = ShapeBuild{};
             st.build = c->BuildShape(pose.scale, needConvex);
             st.builtVersion = c->m_shapeVersion;
@@ -662,7 +701,9 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
             const bool placed = rel.getOrigin() == st.childTransform.getOrigin() && rel.getRotation() == st.childTransform.getRotation();
             if (!placed) {
                 st.childTransform = rel;
-                if (!b.shapeDirty && st.childIndex >= 0) {
+                if (b.directShape) {
+                    b.shapeDirty = true;  // no longer centred: back into a compound
+                } else if (!b.shapeDirty && st.childIndex >= 0) {
                     const btTransform shifted(rel.getBasis(), rel.getOrigin() - ToBt(b.centerOfMass));
                     b.compound->updateChildTransform(st.childIndex, shifted, true);
                     if (b.inWorld) dynamics.updateSingleAabb(b.body.get());
@@ -763,6 +804,19 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
             for (int i = 0; i < 3; ++i)
                 for (int j = 0; j < 3; ++j) tensor[i][j] += own[i][j] + shift[i][j] * m;
         }
+        // One shape centred on the centre of mass needs no compound around it.
+        btCollisionShape* shape = &compound;
+        st.directShape = false;
+        if (parts.size() == 1) {
+            const ColliderState& only = S(parts.front().c);
+            const btTransform& child = compound.getChildTransform(0);
+            if (child.getOrigin().length2() < 1e-12f && child.getRotation() == btQuaternion::getIdentity() && !only.build.shape->isConcave()) {
+                shape = only.build.shape.get();
+                st.directShape = true;
+            }
+        }
+        SetBodyShape(rb, shape);
+
         Vector3 inertia(tensor[0][0], tensor[1][1], tensor[2][2]);
         if (parts.empty()) inertia = Vector3::one() * (rb->m_mass / 6.0f);
         const float floor = 1e-6f * rb->m_mass;
