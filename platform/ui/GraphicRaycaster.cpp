@@ -59,33 +59,24 @@ void Visit(RectTransform* rt, const UiRay& parentRay, bool groupBlocked, Canvas*
     float t = hasPoint ? -ray.origin.z / ray.direction.z : 0.0f;
     Vector2 local(ray.origin.x + ray.direction.x * t, ray.origin.y + ray.direction.y * t);
 
-    const auto& comps = rt->uiComponents();
-    Graphic* graphic = nullptr;
-    if (!comps.empty()) {
-        for (UIBehaviour* u : comps)
-            if (auto* cv = dynamic_cast<Canvas*>(u); cv != nullptr && cv->enabled()) {
-                currentCanvas = cv;
-                if (!isRoot && cv->overrideSorting) groupBlocked = false;  // filters above stop here
-            }
-        for (UIBehaviour* u : comps) {
-            if (!u->enabled()) continue;
-            if (auto* group = dynamic_cast<CanvasGroup*>(u)) {
-                groupBlocked = group->ignoreParentGroups() ? !group->blocksRaycasts() : (groupBlocked || !group->blocksRaycasts());
-                continue;
-            }
-            if (auto* g = dynamic_cast<Graphic*>(u)) graphic = g;
-            if (auto* filter = dynamic_cast<ICanvasRaycastFilter*>(u)) {
-                bool valid = hasPoint ? filter->IsRaycastLocationValidLocal(local, w.screen, w.camera)
-                                      : filter->IsRaycastLocationValid(w.screen, w.camera);
-                // A refusing filter refuses every hit below it as well.
-                if (!valid) {
-                    if (graphic == nullptr)
-                        for (UIBehaviour* v : comps)
-                            if (auto* g = dynamic_cast<Graphic*>(v); g != nullptr && g->enabled()) graphic = g;
-                    if (graphic != nullptr) graphic->depth(w.depth++);
-                    return;
-                }
-            }
+    const UiParts& parts = rt->parts();
+    Graphic* graphic = parts.graphic != nullptr && parts.graphic->enabled() ? parts.graphic : nullptr;
+    for (Canvas* cv : parts.canvases)
+        if (cv->enabled()) {
+            currentCanvas = cv;
+            if (!isRoot && cv->overrideSorting) groupBlocked = false;  // filters above stop here
+        }
+    for (CanvasGroup* group : parts.groups)
+        if (group->enabled())
+            groupBlocked = group->ignoreParentGroups() ? !group->blocksRaycasts() : (groupBlocked || !group->blocksRaycasts());
+    for (const auto& [owner, filter] : parts.filters) {
+        if (!owner->enabled()) continue;
+        bool valid = hasPoint ? filter->IsRaycastLocationValidLocal(local, w.screen, w.camera)
+                              : filter->IsRaycastLocationValid(w.screen, w.camera);
+        // A refusing filter refuses every hit below it as well.
+        if (!valid) {
+            if (graphic != nullptr) graphic->depth(w.depth++);
+            return;
         }
     }
     if (graphic != nullptr) {
@@ -99,7 +90,7 @@ void Visit(RectTransform* rt, const UiRay& parentRay, bool groupBlocked, Canvas*
         }
     }
     for (const auto& child : rt->children())
-        if (auto* c = dynamic_cast<RectTransform*>(child->transform())) Visit(c, ray, groupBlocked, currentCanvas, false, w);
+        if (auto* c = RectTransform::Of(child->transform())) Visit(c, ray, groupBlocked, currentCanvas, false, w);
 }
 
 }  // namespace

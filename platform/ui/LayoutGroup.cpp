@@ -36,9 +36,7 @@ void LayoutGroup::OnDisable() {
 void LayoutGroup::OnRectTransformDimensionsChange() {
     // A nested group is resized by the group above it, which rebuilds it as well.
     RectTransform* p = rectTransform()->parentRect();
-    if (p != nullptr)
-        for (UIBehaviour* u : p->uiComponents())
-            if (dynamic_cast<ILayoutGroup*>(u) != nullptr) return;
+    if (p != nullptr && !p->parts().groupControllers.empty()) return;
     SetDirty();
 }
 
@@ -46,11 +44,11 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     m_rectChildren.clear();
     RectTransform* self = rectTransform();
     for (const auto& child : self->children()) {
-        auto* rt = dynamic_cast<RectTransform*>(child->transform());
+        auto* rt = RectTransform::Of(child->transform());
         if (rt == nullptr || !child->activeInHierarchy()) continue;
         bool ignore = false;
-        for (UIBehaviour* u : rt->uiComponents())
-            if (auto* ig = dynamic_cast<ILayoutIgnorer*>(u); ig != nullptr && u->isActiveAndEnabled() && ig->ignoreLayout()) ignore = true;
+        for (const auto& e : rt->parts().elements)
+            if (e.ignorer != nullptr && e.owner->isActiveAndEnabled() && e.ignorer->ignoreLayout()) ignore = true;
         if (!ignore) m_rectChildren.push_back(rt);
     }
 }

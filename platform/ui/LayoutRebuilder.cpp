@@ -13,57 +13,56 @@ namespace platform {
 
 namespace {
 
-template <class I>
-void Collect(RectTransform* rect, std::vector<I*>& out) {
-    out.clear();
-    for (UIBehaviour* u : rect->uiComponents())
-        if (auto* i = dynamic_cast<I*>(u); i != nullptr && !u->IsDestroyed() && u->isActiveAndEnabled()) out.push_back(i);
-}
-
 bool HasEnabled(RectTransform* rect, bool groupsOnly) {
     if (rect == nullptr || rect->gameObject() == nullptr) return false;
-    for (UIBehaviour* u : rect->uiComponents()) {
-        if (u->IsDestroyed() || !u->isActiveAndEnabled()) continue;
-        if (groupsOnly ? dynamic_cast<ILayoutGroup*>(u) != nullptr : dynamic_cast<ILayoutController*>(u) != nullptr) return true;
+    const UiParts& p = rect->parts();
+    if (groupsOnly) {
+        for (UIBehaviour* u : p.groupControllers)
+            if (!u->IsDestroyed() && u->isActiveAndEnabled()) return true;
+        return false;
     }
+    for (const auto& [u, c] : p.controllers)
+        if (!u->IsDestroyed() && u->isActiveAndEnabled()) return true;
     return false;
 }
 
 void Calculate(RectTransform* rect, bool horizontal) {
     if (rect == nullptr || !rect->gameObject()->activeInHierarchy()) return;
-    std::vector<ILayoutElement*> elements;
-    Collect(rect, elements);
+    const UiParts& p = rect->parts();
+    bool any = false;
+    for (const auto& e : p.elements)
+        if (e.owner->isActiveAndEnabled()) any = true;
     // Sub-trees without layout components need no sizes; deeper controllers get their own roots.
-    if (elements.empty() && !HasEnabled(rect, true)) return;
-    for (std::size_t i = 0; i < rect->childCount(); ++i)
-        Calculate(dynamic_cast<RectTransform*>(rect->GetChild(static_cast<int>(i))), horizontal);
-    Collect(rect, elements);
-    for (ILayoutElement* e : elements)
-        horizontal ? e->CalculateLayoutInputHorizontal() : e->CalculateLayoutInputVertical();
+    if (!any && !HasEnabled(rect, true)) return;
+    for (const auto& child : rect->children()) Calculate(RectTransform::Of(child->transform()), horizontal);
+    std::vector<ILayoutElement*> elements;
+    for (const auto& e : rect->parts().elements)
+        if (!e.owner->IsDestroyed() && e.owner->isActiveAndEnabled()) elements.push_back(e.element);
+    for (ILayoutElement* e : elements) horizontal ? e->CalculateLayoutInputHorizontal() : e->CalculateLayoutInputVertical();
 }
 
 void Control(RectTransform* rect, bool horizontal) {
     if (rect == nullptr || !rect->gameObject()->activeInHierarchy()) return;
-    std::vector<ILayoutController*> controllers;
-    Collect(rect, controllers);
+    std::vector<std::pair<UIBehaviour*, ILayoutController*>> controllers;
+    for (const auto& c : rect->parts().controllers)
+        if (!c.first->IsDestroyed() && c.first->isActiveAndEnabled()) controllers.push_back(c);
     if (controllers.empty()) return;
     // Controllers that size their own rectangle go first; groups then use that size.
-    for (ILayoutController* c : controllers)
+    for (auto& [u, c] : controllers)
         if (dynamic_cast<ILayoutSelfController*>(c) != nullptr) horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
-    for (ILayoutController* c : controllers)
+    for (auto& [u, c] : controllers)
         if (dynamic_cast<ILayoutSelfController*>(c) == nullptr) horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
-    for (std::size_t i = 0; i < rect->childCount(); ++i)
-        Control(dynamic_cast<RectTransform*>(rect->GetChild(static_cast<int>(i))), horizontal);
+    for (const auto& child : rect->children()) Control(RectTransform::Of(child->transform()), horizontal);
 }
 
 float Property(RectTransform* rect, float (ILayoutElement::*get)() const, float fallback) {
     if (rect == nullptr) return 0.0f;
     float result = fallback;
     int maxPriority = -2147483647 - 1;
-    for (UIBehaviour* u : rect->uiComponents()) {
-        auto* e = dynamic_cast<ILayoutElement*>(u);
-        if (e == nullptr || u->IsDestroyed() || !u->isActiveAndEnabled()) continue;
-        if (auto* ig = dynamic_cast<ILayoutIgnorer*>(u); ig != nullptr && ig->ignoreLayout()) continue;
+    for (const auto& entry : rect->parts().elements) {
+        ILayoutElement* e = entry.element;
+        if (entry.owner->IsDestroyed() || !entry.owner->isActiveAndEnabled()) continue;
+        if (entry.ignorer != nullptr && entry.ignorer->ignoreLayout()) continue;
         int priority = e->layoutPriority();
         if (priority < maxPriority) continue;
         float v = (e->*get)();
@@ -96,6 +95,8 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) { Rebuild
 
 void LayoutRebuilder::Rebuild(RectTransform* root) {
     if (root == nullptr || root->IsDestroyed() || root->gameObject() == nullptr) return;
+    // Sizes set by the rebuild must not queue the same layout again.
+    UiSystem::RebuildScope scope(UiSystem::Current());
     Calculate(root, true);
     Control(root, true);
     Calculate(root, false);

@@ -1,5 +1,12 @@
 #include "platform/ui/RectTransform.h"
 
+#include <typeinfo>
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/ICanvasRaycastFilter.h"
+#include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/UIBehaviour.h"
 
 namespace platform {
@@ -135,7 +142,7 @@ void RectTransform::Refresh() {
     // Children hang off our rectangle: a new size or a shift against the pivot moves them.
     if (sizeChanged || moved)
         for (const auto& child : children())
-            if (auto* c = dynamic_cast<RectTransform*>(child->transform())) c->Refresh();
+            if (auto* c = Of(child->transform())) c->Refresh();
     if (sizeChanged) NotifyDimensionsChanged();
 }
 
@@ -168,7 +175,7 @@ void RectTransform::OnPoseChanged() {
     if (parentChanged) {
         m_parentKnown = true;
         m_cachedParent = p;
-        m_parentRect = dynamic_cast<RectTransform*>(p);
+        m_parentRect = Of(p);
     }
     // Someone moved the transform itself (or gave it a new parent): keep where it is now.
     Vector2 ref = AnchorReference();
@@ -181,17 +188,39 @@ void RectTransform::OnPoseChanged() {
     }
 }
 
-const std::vector<UIBehaviour*>& RectTransform::uiComponents() {
+const UiParts& RectTransform::parts() {
     const auto& comps = gameObject()->components();
     const Component* back = comps.empty() ? nullptr : comps.back().get();
     if (comps.size() != m_seenCount || back != m_seenBack) {
-        m_ui.clear();
-        for (const auto& c : comps)
-            if (auto* u = dynamic_cast<UIBehaviour*>(c.get())) m_ui.push_back(u);
+        m_parts = UiParts();
+        for (const auto& c : comps) {
+            auto* u = dynamic_cast<UIBehaviour*>(c.get());
+            if (u == nullptr) continue;
+            m_parts.all.push_back(u);
+            if (auto* g = dynamic_cast<Graphic*>(u); g != nullptr && m_parts.graphic == nullptr) m_parts.graphic = g;
+            if (auto* cv = dynamic_cast<Canvas*>(u)) m_parts.canvases.push_back(cv);
+            if (auto* grp = dynamic_cast<CanvasGroup*>(u)) {
+                m_parts.groups.push_back(grp);
+            } else if (auto* f = dynamic_cast<ICanvasRaycastFilter*>(u)) {
+                m_parts.filters.emplace_back(u, f);
+            }
+            if (auto* e = dynamic_cast<ILayoutElement*>(u)) m_parts.elements.push_back({u, e, dynamic_cast<ILayoutIgnorer*>(u)});
+            if (auto* lc = dynamic_cast<ILayoutController*>(u)) {
+                m_parts.controllers.emplace_back(u, lc);
+                if (dynamic_cast<ILayoutGroup*>(u) != nullptr) m_parts.groupControllers.push_back(u);
+                if (dynamic_cast<ILayoutSelfController*>(u) != nullptr) m_parts.selfControllers.push_back(u);
+            }
+        }
         m_seenCount = comps.size();
         m_seenBack = back;
     }
-    return m_ui;
+    return m_parts;
+}
+
+RectTransform* RectTransform::Of(Transform* t) {
+    if (t == nullptr) return nullptr;
+    if (typeid(*t) == typeid(RectTransform)) return static_cast<RectTransform*>(t);
+    return dynamic_cast<RectTransform*>(t);
 }
 
 void RectTransform::NotifyDimensionsChanged() {
@@ -203,7 +232,7 @@ void RectTransform::NotifyDimensionsChanged() {
 }
 
 void RectTransform::NotifyChildrenChanged(Transform* parent) {
-    auto* rt = dynamic_cast<RectTransform*>(parent);
+    auto* rt = Of(parent);
     if (rt == nullptr || rt->IsDestroyed() || rt->gameObject() == nullptr) return;
     std::vector<UIBehaviour*> list = rt->uiComponents();
     for (UIBehaviour* u : list)

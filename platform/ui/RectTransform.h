@@ -22,6 +22,32 @@
 namespace platform {
 
 class UIBehaviour;
+class Canvas;
+class CanvasGroup;
+class Graphic;
+class ICanvasRaycastFilter;
+class ILayoutController;
+class ILayoutElement;
+class ILayoutIgnorer;
+
+// The interface components of one object, sorted by role (looked up once per change of the
+// object's component list, so the per-frame walks need no type tests).
+struct UiParts {
+    std::vector<UIBehaviour*> all;
+    Graphic* graphic = nullptr;
+    std::vector<Canvas*> canvases;
+    std::vector<CanvasGroup*> groups;
+    std::vector<std::pair<UIBehaviour*, ICanvasRaycastFilter*>> filters;  // groups excluded
+    struct Element {
+        UIBehaviour* owner;
+        ILayoutElement* element;
+        ILayoutIgnorer* ignorer;  // the same component when it can opt out of layout
+    };
+    std::vector<Element> elements;
+    std::vector<std::pair<UIBehaviour*, ILayoutController*>> controllers;
+    std::vector<UIBehaviour*> groupControllers;   // layout groups
+    std::vector<UIBehaviour*> selfControllers;    // size fitters
+};
 
 class RectTransform : public Transform {
     PLATFORM_OBJECT(RectTransform, Transform)
@@ -67,7 +93,10 @@ public:
 
     RectTransform* parentRect() const { return m_parentRect; }
     // Interface components on this object (kept in step with the object's component list).
-    const std::vector<UIBehaviour*>& uiComponents();
+    const std::vector<UIBehaviour*>& uiComponents() { return parts().all; }
+    const UiParts& parts();
+    // The child's rect transform, or nullptr for a plain transform (cheap for the common case).
+    static RectTransform* Of(Transform* t);
 
 protected:
     void OnPoseChanged() override;
@@ -96,7 +125,7 @@ private:
     Vector3 m_cachedLocal;
     bool m_syncing = false;
 
-    std::vector<UIBehaviour*> m_ui;
+    UiParts m_parts;
     std::size_t m_seenCount = 0;
     const Component* m_seenBack = nullptr;
 };

@@ -49,6 +49,16 @@ public:
     // Rebuilds every pending layout now.
     void RebuildLayouts();
     bool rebuildingLayout() const { return m_rebuilding; }
+    struct RebuildScope {
+        explicit RebuildScope(UiSystem& ui) : m_ui(ui), m_was(ui.m_rebuilding) { ui.m_rebuilding = true; }
+        ~RebuildScope() { m_ui.m_rebuilding = m_was; }
+        RebuildScope(const RebuildScope&) = delete;
+        RebuildScope& operator=(const RebuildScope&) = delete;
+
+    private:
+        UiSystem& m_ui;
+        bool m_was;
+    };
 
     // Screen-space canvases and their scalers follow the screen now.
     void UpdateCanvases();

@@ -14,7 +14,13 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
@@ -124,6 +130,114 @@ void RegisterUiTypes() {
         .Property<Ref<ToggleGroup>>("group", [](const Toggle& t) { return Ref<ToggleGroup>(t.group()); },
                                     [](Toggle& t, Ref<ToggleGroup> g) { t.group(g.get()); });
     r.Type<ToggleGroup>().Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+
+    r.Enum<Scrollbar::Direction>("Scrollbar.Direction", {{"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}});
+    r.Type<Scrollbar>()
+        .Property<Ref<RectTransform>>("handleRect", [](const Scrollbar& b) { return Ref<RectTransform>(b.handleRect()); },
+                                      [](Scrollbar& b, Ref<RectTransform> h) { b.handleRect(h.get()); })
+        .Property<Scrollbar::Direction>("direction", [](const Scrollbar& b) { return b.direction(); }, [](Scrollbar& b, Scrollbar::Direction d) { b.direction(d); })
+        .Property<float>("value", [](const Scrollbar& b) { return b.value(); }, [](Scrollbar& b, float v) { b.SetValueWithoutNotify(v); })
+        .Property<float>("size", [](const Scrollbar& b) { return b.size(); }, [](Scrollbar& b, float v) { b.size(v); })
+        .Property<int>("numberOfSteps", [](const Scrollbar& b) { return b.numberOfSteps(); }, [](Scrollbar& b, int v) { b.numberOfSteps(v); })
+        .Field("onValueChanged", &Scrollbar::onValueChanged);
+    r.Enum<ScrollRect::MovementType>("ScrollRect.MovementType", {{"Unrestricted", 0}, {"Elastic", 1}, {"Clamped", 2}});
+    r.Enum<ScrollRect::ScrollbarVisibility>("ScrollRect.ScrollbarVisibility", {{"Permanent", 0}, {"AutoHide", 1}, {"AutoHideAndExpandViewport", 2}});
+    r.Type<ScrollRect>()
+        .Field("content", &ScrollRect::content)
+        .Field("viewport", &ScrollRect::viewport)
+        .Field("horizontal", &ScrollRect::horizontal)
+        .Field("vertical", &ScrollRect::vertical)
+        .Field("movementType", &ScrollRect::movementType)
+        .Field("elasticity", &ScrollRect::elasticity)
+        .Field("inertia", &ScrollRect::inertia)
+        .Field("decelerationRate", &ScrollRect::decelerationRate)
+        .Field("scrollSensitivity", &ScrollRect::scrollSensitivity)
+        .Field("horizontalScrollbarVisibility", &ScrollRect::horizontalScrollbarVisibility)
+        .Field("verticalScrollbarVisibility", &ScrollRect::verticalScrollbarVisibility)
+        .Property<Ref<Scrollbar>>("horizontalScrollbar", [](const ScrollRect& s) { return Ref<Scrollbar>(s.horizontalScrollbar()); },
+                                  [](ScrollRect& s, Ref<Scrollbar> b) { s.horizontalScrollbar(b.get()); })
+        .Property<Ref<Scrollbar>>("verticalScrollbar", [](const ScrollRect& s) { return Ref<Scrollbar>(s.verticalScrollbar()); },
+                                  [](ScrollRect& s, Ref<Scrollbar> b) { s.verticalScrollbar(b.get()); })
+        .Field("onValueChanged", &ScrollRect::onValueChanged)
+        .Method("StopMovement", &ScrollRect::StopMovement);
+
+    r.Enum<TextAnchor>("TextAnchor", {{"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3}, {"MiddleCenter", 4},
+                                      {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8}});
+    r.Type<LayoutGroup>().Property<TextAnchor>("childAlignment", [](const LayoutGroup& g) { return g.childAlignment(); },
+                                               [](LayoutGroup& g, TextAnchor a) { g.childAlignment(a); });
+    r.Type<HorizontalOrVerticalLayoutGroup>()
+        .Property<float>("spacing", [](const HorizontalOrVerticalLayoutGroup& g) { return g.spacing(); },
+                         [](HorizontalOrVerticalLayoutGroup& g, float v) { g.spacing(v); })
+        .Field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth)
+        .Field("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight)
+        .Field("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth)
+        .Field("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight)
+        .Field("childScaleWidth", &HorizontalOrVerticalLayoutGroup::childScaleWidth)
+        .Field("childScaleHeight", &HorizontalOrVerticalLayoutGroup::childScaleHeight)
+        .Field("reverseArrangement", &HorizontalOrVerticalLayoutGroup::reverseArrangement);
+    r.Type<HorizontalLayoutGroup>();
+    r.Type<VerticalLayoutGroup>();
+    r.Enum<GridLayoutGroup::Corner>("GridLayoutGroup.Corner", {{"UpperLeft", 0}, {"UpperRight", 1}, {"LowerLeft", 2}, {"LowerRight", 3}});
+    r.Enum<GridLayoutGroup::Axis>("GridLayoutGroup.Axis", {{"Horizontal", 0}, {"Vertical", 1}});
+    r.Enum<GridLayoutGroup::Constraint>("GridLayoutGroup.Constraint", {{"Flexible", 0}, {"FixedColumnCount", 1}, {"FixedRowCount", 2}});
+    r.Type<GridLayoutGroup>()
+        .Field("startCorner", &GridLayoutGroup::startCorner)
+        .Field("startAxis", &GridLayoutGroup::startAxis)
+        .Property<Vector2>("cellSize", [](const GridLayoutGroup& g) { return g.cellSize(); }, [](GridLayoutGroup& g, Vector2 v) { g.cellSize(v); })
+        .Property<Vector2>("spacing", [](const GridLayoutGroup& g) { return g.spacing(); }, [](GridLayoutGroup& g, Vector2 v) { g.spacing(v); })
+        .Field("constraint", &GridLayoutGroup::constraint)
+        .Property<int>("constraintCount", [](const GridLayoutGroup& g) { return g.constraintCount(); }, [](GridLayoutGroup& g, int v) { g.constraintCount(v); });
+    r.Type<LayoutElement>()
+        .Property<bool>("ignoreLayout", [](const LayoutElement& e) { return e.ignoreLayout(); }, [](LayoutElement& e, bool v) { e.ignoreLayout(v); })
+        .Property<float>("minWidth", [](const LayoutElement& e) { return e.minWidth(); }, [](LayoutElement& e, float v) { e.minWidth(v); })
+        .Property<float>("minHeight", [](const LayoutElement& e) { return e.minHeight(); }, [](LayoutElement& e, float v) { e.minHeight(v); })
+        .Property<float>("preferredWidth", [](const LayoutElement& e) { return e.preferredWidth(); }, [](LayoutElement& e, float v) { e.preferredWidth(v); })
+        .Property<float>("preferredHeight", [](const LayoutElement& e) { return e.preferredHeight(); }, [](LayoutElement& e, float v) { e.preferredHeight(v); })
+        .Property<float>("flexibleWidth", [](const LayoutElement& e) { return e.flexibleWidth(); }, [](LayoutElement& e, float v) { e.flexibleWidth(v); })
+        .Property<float>("flexibleHeight", [](const LayoutElement& e) { return e.flexibleHeight(); }, [](LayoutElement& e, float v) { e.flexibleHeight(v); })
+        .Property<int>("layoutPriority", [](const LayoutElement& e) { return e.layoutPriority(); }, [](LayoutElement& e, int v) { e.layoutPriority(v); });
+    r.Enum<ContentSizeFitter::FitMode>("ContentSizeFitter.FitMode", {{"Unconstrained", 0}, {"MinSize", 1}, {"PreferredSize", 2}});
+    r.Type<ContentSizeFitter>()
+        .Property<ContentSizeFitter::FitMode>("horizontalFit", [](const ContentSizeFitter& f) { return f.horizontalFit(); },
+                                              [](ContentSizeFitter& f, ContentSizeFitter::FitMode m) { f.horizontalFit(m); })
+        .Property<ContentSizeFitter::FitMode>("verticalFit", [](const ContentSizeFitter& f) { return f.verticalFit(); },
+                                              [](ContentSizeFitter& f, ContentSizeFitter::FitMode m) { f.verticalFit(m); });
+
+    r.Type<Font>();
+    r.Enum<FontStyle>("FontStyle", {{"Normal", 0}, {"Bold", 1}, {"Italic", 2}, {"BoldAndItalic", 3}});
+    r.Enum<HorizontalWrapMode>("HorizontalWrapMode", {{"Wrap", 0}, {"Overflow", 1}});
+    r.Enum<VerticalWrapMode>("VerticalWrapMode", {{"Truncate", 0}, {"Overflow", 1}});
+    r.Type<Text>()
+        .Property<std::string>("text", [](const Text& t) { return t.text(); }, [](Text& t, std::string v) { t.text(v); })
+        .Property<int>("fontSize", [](const Text& t) { return t.fontSize(); }, [](Text& t, int v) { t.fontSize(v); })
+        .Field("fontStyle", &Text::fontStyle)
+        .Property<float>("lineSpacing", [](const Text& t) { return t.lineSpacing(); }, [](Text& t, float v) { t.lineSpacing(v); })
+        .Field("supportRichText", &Text::supportRichText)
+        .Property<TextAnchor>("alignment", [](const Text& t) { return t.alignment(); }, [](Text& t, TextAnchor a) { t.alignment(a); })
+        .Field("alignByGeometry", &Text::alignByGeometry)
+        .Property<HorizontalWrapMode>("horizontalOverflow", [](const Text& t) { return t.horizontalOverflow(); },
+                                      [](Text& t, HorizontalWrapMode m) { t.horizontalOverflow(m); })
+        .Property<VerticalWrapMode>("verticalOverflow", [](const Text& t) { return t.verticalOverflow(); },
+                                    [](Text& t, VerticalWrapMode m) { t.verticalOverflow(m); })
+        .Property<bool>("resizeTextForBestFit", [](const Text& t) { return t.resizeTextForBestFit(); }, [](Text& t, bool v) { t.resizeTextForBestFit(v); })
+        .Field("resizeTextMinSize", &Text::resizeTextMinSize)
+        .Field("resizeTextMaxSize", &Text::resizeTextMaxSize);
+    r.Enum<InputField::ContentType>("InputField.ContentType", {{"Standard", 0}, {"Autocorrected", 1}, {"IntegerNumber", 2}, {"DecimalNumber", 3},
+                                                               {"Alphanumeric", 4}, {"Name", 5}, {"EmailAddress", 6}, {"Password", 7},
+                                                               {"Pin", 8}, {"Custom", 9}});
+    r.Enum<InputField::LineType>("InputField.LineType", {{"SingleLine", 0}, {"MultiLineSubmit", 1}, {"MultiLineNewline", 2}});
+    r.Type<InputField>()
+        .Property<std::string>("text", [](const InputField& f) { return f.text(); }, [](InputField& f, std::string v) { f.SetTextWithoutNotify(v); })
+        .Field("characterLimit", &InputField::characterLimit)
+        .Field("contentType", &InputField::contentType)
+        .Field("lineType", &InputField::lineType)
+        .Field("readOnly", &InputField::readOnly)
+        .Field("textComponent", &InputField::textComponent)
+        .Field("placeholder", &InputField::placeholder)
+        .Field("onValueChanged", &InputField::onValueChanged)
+        .Field("onEndEdit", &InputField::onEndEdit)
+        .Method("ActivateInputField", &InputField::ActivateInputField)
+        .Method("DeactivateInputField", &InputField::DeactivateInputField);
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "platform/runtime/TypeBuilder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
@@ -72,6 +73,40 @@ TEST_F(UiFixture, ButtonTintsItsGraphicByState) {
     button->interactable(false);
     t.StepFrames(10);
     EXPECT_NEAR(img->canvasRendererColor().a, 0.5019608f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace platform::uitest
+
+namespace platform::uitest {
+namespace {
+
+class ClickCounter : public Behaviour {
+    PLATFORM_OBJECT(ClickCounter, Behaviour)
+public:
+    int hits = 0;
+    void Hit() { ++hits; }
+};
+
+TEST_F(UiFixture, ClickListBoundInDataCallsItsMethodByName) {
+    static const bool registered = [] {
+        TypeRegistry::Instance().Type<ClickCounter>().Method("Hit", &ClickCounter::Hit);
+        return true;
+    }();
+    (void)registered;
+    RectTransform* rt = Element("button", nullptr, {0, 0}, {100, 100});
+    Add<Image>(rt);
+    auto* button = Add<Button>(rt);
+    auto* counter = GameObject::Create("counter")->AddComponent<ClickCounter>();
+    PersistentListener listener;
+    listener.target = counter;
+    listener.method = "Hit";
+    button->onClick.AddPersistentListener(listener);
+    int codeCalls = 0;
+    button->onClick.AddListener([&] { ++codeCalls; });
+    Click({400, 300});
+    EXPECT_EQ(counter->hits, 1);
+    EXPECT_EQ(codeCalls, 1);
 }
 
 }  // namespace
