@@ -64,8 +64,7 @@ public:
     };
     using Callback = std::function<void()>;
 
-    // A property of the target by name. A rotation property given Euler angles turns through
-    // them as written (beyond 360 when asked); given a quaternion it takes the shorter arc.
+    // A property of the target by name (see ClassicTween.h for how each kind is tweened).
     Params& Prop(std::string name, float value, bool relative = false) { return Add(std::move(name), value, relative); }
     Params& Prop(std::string name, int value, bool relative = false) {
         return Add(std::move(name), static_cast<float>(value), relative);

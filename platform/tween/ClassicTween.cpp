@@ -118,8 +118,9 @@ std::unique_ptr<tween::Channel> MakeChannel(Object* target, const Params::Proper
                     get = [target, g = a->get] { return std::get<Quaternion>(g(*target)).eulerAngles(); };
                     set = [target, s = a->set](Vector3 v) { s(*target, Params::Value(Quaternion::Euler(v))); };
                 }
-                // Angles as written: a turn by 180 twice is a full turn, not nothing.
-                return std::make_unique<tween::EulerChannel>(std::move(get), std::move(set), *e, false);
+                // To angles: each axis the short way. By angles (relative): as written, so a
+                // turn by 180 twice is a full turn.
+                return std::make_unique<tween::EulerChannel>(std::move(get), std::move(set), *e, true);
             }
             return nullptr;
         }

@@ -2,6 +2,9 @@
 // The older parameter-object tween engine: tween named properties of an object to (or from)
 // the values of a Params object.
 //
+// A rotation property given Euler angles turns to them each axis the short way, or by them
+// (relative) exactly as written; given a quaternion it takes the shorter arc.
+//
 // Properties are found by name, first among those registered here (the transform's position,
 // localPosition, localScale, eulerAngles, localEulerAngles, rotation and localRotation come
 // built in; other types add theirs with RegisterProperty), then among the serialised fields

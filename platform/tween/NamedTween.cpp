@@ -181,8 +181,7 @@ public:
         m_start = m_get();
         const Vector3 end = Resolve(m_target, m_start);
         if (m_angles) {
-            m_change = {Mathf::DeltaAngle(m_start.x, end.x), Mathf::DeltaAngle(m_start.y, end.y),
-                        Mathf::DeltaAngle(m_start.z, end.z)};
+            m_change = tween::ShortTurn(m_start, end);
         } else {
             m_change = end - m_start;
         }

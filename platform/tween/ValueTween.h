@@ -46,6 +46,18 @@ inline Vector4 Snap(const Vector4& v) { return {Mathf::Round(v.x), Mathf::Round(
 inline Color Snap(const Color& c) { return c; }  // colour channels are fractions: nothing to snap
 }  // namespace detail
 
+// The turn from one angle to another the short way: never more than half a turn, and exactly
+// half a turn keeps the direction it was asked for (0 to -180 turns backwards).
+inline float ShortTurn(float from, float to) {
+    float c = std::fmod(to - from, 360.0f);
+    if (c > 180.0f) c -= 360.0f;
+    else if (c < -180.0f) c += 360.0f;
+    return c;
+}
+inline Vector3 ShortTurn(const Vector3& from, const Vector3& to) {
+    return {ShortTurn(from.x, to.x), ShortTurn(from.y, to.y), ShortTurn(from.z, to.z)};
+}
+
 template <class T>
 class LerpChannel final : public Channel {
 public:
@@ -107,8 +119,7 @@ public:
         if (m_relative) {
             m_change = m_endInput;
         } else if (m_shortWay) {
-            m_change = {Mathf::DeltaAngle(m_start.x, m_endInput.x), Mathf::DeltaAngle(m_start.y, m_endInput.y),
-                        Mathf::DeltaAngle(m_start.z, m_endInput.z)};
+            m_change = ShortTurn(m_start, m_endInput);
         } else {
             m_change = m_endInput - m_start;
         }

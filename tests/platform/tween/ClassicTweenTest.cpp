@@ -74,11 +74,19 @@ TEST_F(ClassicTweenTest, DefaultEaseIsOutQuad) {
     EXPECT_FLOAT_EQ(tr->localScale().x, 0.75f);
 }
 
-TEST_F(ClassicTweenTest, RotationToEulerAnglesTurnsThroughThemAsWritten) {
-    tr->localEulerAngles(Vector3(0, 270, 0));
+TEST_F(ClassicTweenTest, RotationToAnglesTakesTheShortWayByAnglesAsWritten) {
+    tr->localEulerAngles(Vector3(0, 270, 0));  // a barrier arm that went up to -90
     Tweens::To(tr, 2.0f, Params().Prop("localRotation", Vector3(0, 0, 0)).Ease(EaseType::Linear));
     Run(1.0f);
-    EXPECT_NEAR(tr->localEulerAngles().y, 135.0f, 1e-3f) << "the long way back, as the angles say";
+    EXPECT_NEAR(tr->localEulerAngles().y, 315.0f, 1e-3f) << "back down the short way";
+    Tweens::Kill(tr);
+
+    tr->localEulerAngles(Vector3::zero());
+    Tweens::To(tr, 1.0f, Params().Prop("localRotation", Vector3(180, 0, 0)).Ease(EaseType::Linear).Loops(2, LoopType::Incremental));
+    Run(1.5f);
+    EXPECT_NEAR(tr->localEulerAngles().x, 270.0f, 1e-2f) << "a half turn is not cut short, and loops add up";
+    Run(0.5f);
+    Tweens::Kill(tr);
 
     tr->localRotation(Quaternion::identity());
     Tweens::Kill(tr);

@@ -110,6 +110,7 @@ TEST_F(SeqTweenTest, LocalRotationModes) {
         {"fast crosses 360 the short way", {0, 350, 0}, {0, 10, 0}, RotateMode::Fast, {0, 0, 0}},
         {"fast never takes the long way", {0, 0, 0}, {0, 270, 0}, RotateMode::Fast, {0, 315, 0}},
         {"beyond 360 goes as given", {0, 0, 0}, {0, 540, 0}, RotateMode::FastBeyond360, {0, 270, 0}},
+        {"half a turn keeps its direction", {0, 0, 0}, {0, -180, 0}, RotateMode::Fast, {0, 270, 0}},
     };
     for (const RotateCase& c : cases) {
         SCOPED_TRACE(c.name);
