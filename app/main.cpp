@@ -62,8 +62,12 @@ int main(int argc, char** argv) {
     RegisterRuntimeTypes();
     World world;
 
-    const auto& list = SceneManager::buildList();
-    if (!list.empty()) SceneManager::LoadSceneImmediate(list.front());
+    if (!SceneManager::LoadBuildList() || SceneManager::buildList().empty()) {
+        Log::Error("No scenes to run: the build list under " + options.assets + " is missing or empty");
+        return 1;
+    }
+    if (SceneManager::LoadSceneImmediate(SceneManager::buildList().front()) == nullptr) return 1;
+    Log::Info("Opened scene " + SceneManager::GetActiveScene().name());
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
