@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/MathAssertions.h"
+
 #include <cmath>
 
 #include "platform/base/Matrix4x4.h"
@@ -11,15 +13,7 @@ using platform::Vector4;
 
 namespace {
 
-::testing::AssertionResult Near(const Vector3& actual, const Vector3& expected, float tol = 1e-4f) {
-    if (std::fabs(actual.x - expected.x) <= tol && std::fabs(actual.y - expected.y) <= tol &&
-        std::fabs(actual.z - expected.z) <= tol) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "got (" << actual.x << ", " << actual.y << ", " << actual.z
-                                         << ") expected (" << expected.x << ", " << expected.y << ", "
-                                         << expected.z << ")";
-}
+using testsupport::Near;
 
 class MathMatrix : public ::testing::Test {
 protected:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/MathAssertions.h"
+
 #include <cmath>
 #include <vector>
 
@@ -11,15 +13,7 @@ using platform::Vector3;
 
 namespace {
 
-::testing::AssertionResult Near(const Vector3& actual, const Vector3& expected, float tol = 1e-4f) {
-    if (std::fabs(actual.x - expected.x) <= tol && std::fabs(actual.y - expected.y) <= tol &&
-        std::fabs(actual.z - expected.z) <= tol) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "got (" << actual.x << ", " << actual.y << ", " << actual.z
-                                         << ") expected (" << expected.x << ", " << expected.y << ", "
-                                         << expected.z << ")";
-}
+using testsupport::Near;
 
 // Same rotation, whichever sign the quaternion has.
 ::testing::AssertionResult SameRotation(const Quaternion& a, const Quaternion& b, float tolDeg = 1e-2f) {

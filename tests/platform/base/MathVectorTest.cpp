@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/MathAssertions.h"
+
 #include <cmath>
 #include <vector>
 
@@ -14,15 +16,7 @@ using platform::Vector4;
 
 namespace {
 
-::testing::AssertionResult Near(const Vector3& actual, const Vector3& expected, float tol = 1e-4f) {
-    if (std::fabs(actual.x - expected.x) <= tol && std::fabs(actual.y - expected.y) <= tol &&
-        std::fabs(actual.z - expected.z) <= tol) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "got (" << actual.x << ", " << actual.y << ", " << actual.z
-                                         << ") expected (" << expected.x << ", " << expected.y << ", "
-                                         << expected.z << ")";
-}
+using testsupport::Near;
 
 }  // namespace
 
@@ -83,7 +77,7 @@ TEST(MathVector, ClampMagnitudeAndMoveTowards) {
     EXPECT_TRUE(Near(Vector3::ClampMagnitude(Vector3(0, 1, 0), 2), Vector3(0, 1, 0)));
     EXPECT_TRUE(Near(Vector3::MoveTowards(Vector3::zero(), Vector3(10, 0, 0), 3), Vector3(3, 0, 0)));
     EXPECT_TRUE(Near(Vector3::MoveTowards(Vector3(9, 0, 0), Vector3(10, 0, 0), 3), Vector3(10, 0, 0)));
-    EXPECT_TRUE(Near(Vector2::MoveTowards(Vector2(0, 0), Vector2(0, 10), 4), Vector3(0, 4, 0)));
+    EXPECT_TRUE(Near(Vector2::MoveTowards(Vector2(0, 0), Vector2(0, 10), 4), Vector2(0, 4)));
 }
 
 TEST(MathVector, LerpClampsItsParameter) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/MathAssertions.h"
+
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/Transform.h"
@@ -10,11 +12,7 @@ using platform::testing::TestWorld;
 
 namespace {
 
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using testsupport::Near;
 
 class TransformTest : public ::testing::Test {
 protected:
@@ -30,14 +28,14 @@ TEST_F(TransformTest, WorldPoseComposesThroughParents) {
     Transform* c = Make("c", p);
     c->localPosition(Vector3(0, 0, 1));
     // Left-handed, Y up: yawing 90 degrees turns +Z into +X; the parent's scale doubles the offset.
-    ExpectNear(c->position(), Vector3(12, 0, 0));
-    ExpectNear(c->forward(), Vector3(1, 0, 0));
-    ExpectNear(c->lossyScale(), Vector3(2, 2, 2));
-    ExpectNear(c->InverseTransformPoint(c->position()), Vector3(0, 0, 0));
-    ExpectNear(p->InverseTransformPoint(Vector3(12, 0, 0)), Vector3(0, 0, 1));
-    ExpectNear(p->TransformDirection(Vector3(0, 0, 1)), Vector3(1, 0, 0));
-    ExpectNear(p->TransformVector(Vector3(0, 0, 1)), Vector3(2, 0, 0));
-    ExpectNear(p->InverseTransformVector(Vector3(2, 0, 0)), Vector3(0, 0, 1));
+    EXPECT_TRUE(Near(c->position(), Vector3(12, 0, 0)));
+    EXPECT_TRUE(Near(c->forward(), Vector3(1, 0, 0)));
+    EXPECT_TRUE(Near(c->lossyScale(), Vector3(2, 2, 2)));
+    EXPECT_TRUE(Near(c->InverseTransformPoint(c->position()), Vector3(0, 0, 0)));
+    EXPECT_TRUE(Near(p->InverseTransformPoint(Vector3(12, 0, 0)), Vector3(0, 0, 1)));
+    EXPECT_TRUE(Near(p->TransformDirection(Vector3(0, 0, 1)), Vector3(1, 0, 0)));
+    EXPECT_TRUE(Near(p->TransformVector(Vector3(0, 0, 1)), Vector3(2, 0, 0)));
+    EXPECT_TRUE(Near(p->InverseTransformVector(Vector3(2, 0, 0)), Vector3(0, 0, 1)));
 }
 
 TEST_F(TransformTest, SetParentKeepsWorldPoseOnlyWhenAsked) {
@@ -47,18 +45,18 @@ TEST_F(TransformTest, SetParentKeepsWorldPoseOnlyWhenAsked) {
     Transform* a = Make("a");
     a->position(Vector3(1, 2, 3));
     a->SetParent(p, true);
-    ExpectNear(a->position(), Vector3(1, 2, 3));
-    ExpectNear(a->localPosition(), Vector3(-2, 2, 3));
-    ExpectNear(a->lossyScale(), Vector3(1, 1, 1));
+    EXPECT_TRUE(Near(a->position(), Vector3(1, 2, 3)));
+    EXPECT_TRUE(Near(a->localPosition(), Vector3(-2, 2, 3)));
+    EXPECT_TRUE(Near(a->lossyScale(), Vector3(1, 1, 1)));
 
     Transform* b = Make("b");
     b->position(Vector3(1, 2, 3));
     b->SetParent(p, false);
-    ExpectNear(b->localPosition(), Vector3(1, 2, 3));
-    ExpectNear(b->position(), Vector3(7, 2, 3));
+    EXPECT_TRUE(Near(b->localPosition(), Vector3(1, 2, 3)));
+    EXPECT_TRUE(Near(b->position(), Vector3(7, 2, 3)));
 
     b->SetParent(nullptr);
-    ExpectNear(b->position(), Vector3(7, 2, 3));
+    EXPECT_TRUE(Near(b->position(), Vector3(7, 2, 3)));
     EXPECT_EQ(b->gameObject()->scene(), &t.world().activeScene());
 }
 
@@ -109,8 +107,8 @@ TEST_F(TransformTest, EulerAnglesReadBackAsWrittenWithin360) {
     for (Case c : {Case{{0, -90, 0}, {0, 270, 0}}, Case{{10, 20, 30}, {10, 20, 30}}, Case{{0, 450, 0}, {0, 90, 0}},
                    Case{{-30, 0, 0}, {330, 0, 0}}}) {
         a->localEulerAngles(c.in);
-        ExpectNear(a->localEulerAngles(), c.out);
-        ExpectNear(a->eulerAngles(), c.out);
+        EXPECT_TRUE(Near(a->localEulerAngles(), c.out));
+        EXPECT_TRUE(Near(a->eulerAngles(), c.out));
     }
 }
 
@@ -118,21 +116,21 @@ TEST_F(TransformTest, RotateInOwnAndWorldSpace) {
     Transform* a = Make("a");
     a->eulerAngles(Vector3(0, 90, 0));
     a->Rotate(Vector3(90, 0, 0), Space::Self);  // pitch about the object's own right axis (world -Z)
-    ExpectNear(a->forward(), Vector3(0, -1, 0));
+    EXPECT_TRUE(Near(a->forward(), Vector3(0, -1, 0)));
     Transform* b = Make("b");
     b->eulerAngles(Vector3(0, 90, 0));
     b->Rotate(Vector3(90, 0, 0), Space::World);  // pitch about world +X: forward (+X) is unaffected
-    ExpectNear(b->forward(), Vector3(1, 0, 0));
+    EXPECT_TRUE(Near(b->forward(), Vector3(1, 0, 0)));
 }
 
 TEST_F(TransformTest, LookAtPointsForwardAtTheTarget) {
     Transform* a = Make("a");
     a->position(Vector3(1, 1, 1));
     a->LookAt(Vector3(1, 1, 5));
-    ExpectNear(a->forward(), Vector3(0, 0, 1));
+    EXPECT_TRUE(Near(a->forward(), Vector3(0, 0, 1)));
     a->LookAt(Vector3(-3, 1, 1));
-    ExpectNear(a->forward(), Vector3(-1, 0, 0));
-    ExpectNear(a->up(), Vector3(0, 1, 0));
+    EXPECT_TRUE(Near(a->forward(), Vector3(-1, 0, 0)));
+    EXPECT_TRUE(Near(a->up(), Vector3(0, 1, 0)));
 }
 
 }  // namespace
