@@ -123,9 +123,9 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     RectTransform* rootRect = root->rectTransform();
     if (Transform* p = rootRect->parent()) {
         ray.origin = p->InverseTransformPoint(ray.origin);
-        ray.direction = p->InverseTransformDirection(ray.direction);
+        ray.direction = p->InverseTransformVector(ray.direction);
     }
-    Walk w{own, camera, eventData.position, ignoreReversedGraphics};
+    Walk w{own, camera, eventData.position, ignoreReversedGraphics, 0, {}};
     Visit(rootRect, ray, false, root, true, w);
     const int sortingOrder = own->effectiveSortingOrder();
     for (auto it = w.hits.rbegin(); it != w.hits.rend(); ++it) {
