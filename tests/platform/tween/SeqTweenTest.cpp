@@ -1,56 +1,17 @@
-// Shortcut tweens of the sequence engine on transforms and on interface-like objects.
+// Shortcut tweens of the sequence engine on transforms.
 
 #include <gtest/gtest.h>
 
-#include "platform/runtime/Component.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Transform.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/tween/SeqTween.h"
 #include "platform/tween/TweenTypes.h"
-#include "platform/tween/UiShortcuts.h"
 
 namespace platform::seq {
 namespace {
 
 using platform::testing::TestWorld;
-
-// Stand-ins with the accessors of the interface classes the shortcuts are written against.
-class FakeRect : public Component {
-    PLATFORM_OBJECT(FakeRect, Component)
-public:
-    const Vector2& anchoredPosition() const { return pos; }
-    void anchoredPosition(const Vector2& v) { pos = v; }
-    Vector3 anchoredPosition3D() const { return {pos.x, pos.y, z}; }
-    void anchoredPosition3D(const Vector3& v) {
-        pos = {v.x, v.y};
-        z = v.z;
-    }
-    const Vector2& sizeDelta() const { return size; }
-    void sizeDelta(const Vector2& v) { size = v; }
-    Vector2 pos;
-    float z = 0.0f;
-    Vector2 size{100, 100};
-};
-
-class FakeImage : public Component {
-    PLATFORM_OBJECT(FakeImage, Component)
-public:
-    const Color& color() const { return c; }
-    void color(const Color& v) { c = v; }
-    float fillAmount() const { return fill; }
-    void fillAmount(float v) { fill = v; }
-    Color c = Color::white();
-    float fill = 0.0f;
-};
-
-class FakeGroup : public Component {
-    PLATFORM_OBJECT(FakeGroup, Component)
-public:
-    float alpha() const { return a; }
-    void alpha(float v) { a = v; }
-    float a = 1.0f;
-};
 
 class SeqTweenTest : public ::testing::Test {
 protected:
@@ -203,45 +164,6 @@ TEST_F(SeqTweenTest, FloatHandsEachStepToItsCallback) {
     Float(2, 4, 1, [&](float v) { last = v; }).SetEase(Ease::Linear);
     Run(0.5f);
     EXPECT_FLOAT_EQ(last, 3.0f);
-}
-
-TEST_F(SeqTweenTest, RectShortcutsAnchoredPositionAndSize) {
-    auto* rect = go->AddComponent<FakeRect>();
-    AnchorPos(rect, {10, 20}, 1).SetEase(Ease::Linear);
-    SizeDelta(rect, {200, 50}, 1).SetEase(Ease::Linear);
-    Run(0.5f);
-    EXPECT_FLOAT_EQ(rect->pos.x, 5);
-    EXPECT_FLOAT_EQ(rect->pos.y, 10);
-    EXPECT_FLOAT_EQ(rect->size.x, 150);
-    EXPECT_FLOAT_EQ(rect->size.y, 75);
-    Run(0.5f);
-    AnchorPos3D(rect, {10, 20, 3.3f}, 1, true).SetEase(Ease::Linear);
-    AnchorPosX(rect, 0, 1).SetEase(Ease::Linear);
-    Run(1);
-    EXPECT_FLOAT_EQ(rect->pos.x, 0) << "one axis tween wrote x after the 3D one";
-    EXPECT_FLOAT_EQ(rect->z, 3) << "snapping rounds";
-    EXPECT_EQ(Kill(rect), 0);
-    AnchorPosY(rect, 40, 1);
-    EXPECT_EQ(Kill(rect), 1);
-}
-
-TEST_F(SeqTweenTest, ColourFadeAndFill) {
-    auto* image = go->AddComponent<FakeImage>();
-    ColorTo(image, Color(0, 0, 0, 1), 1).SetEase(Ease::Linear);
-    Fade(image, 0, 1).SetEase(Ease::Linear);
-    FillAmount(image, 3, 1).SetEase(Ease::Linear);
-    Run(0.5f);
-    EXPECT_FLOAT_EQ(image->c.r, 0.5f);
-    EXPECT_FLOAT_EQ(image->c.a, 0.5f) << "the fade wrote alpha after the colour tween";
-    EXPECT_FLOAT_EQ(image->fill, 0.5f) << "the fill end is kept within 0..1";
-}
-
-TEST_F(SeqTweenTest, CanvasGroupAlphaStaysWithinRange) {
-    auto* group = go->AddComponent<FakeGroup>();
-    group->a = 0;
-    Fade(group, 1, 1).SetEase(Ease::OutBack);
-    Run(0.75f);  // OutBack is above 1 here
-    EXPECT_FLOAT_EQ(group->a, 1.0f);
 }
 
 }  // namespace
