@@ -28,7 +28,7 @@ namespace {
 constexpr float kContactSlop = 0.01f;
 // Below this sliding speed a contact uses the static friction of its materials.
 constexpr float kStaticFrictionSpeed = 0.05f;
-constexpr int kMaxContactsPerPair = 8;
+constexpr int kMaxContactsPerPair = 4;  // a manifold's worth
 
 const PhysicMaterial& DefaultMaterial() {
     static const PhysicMaterial material("Default");
@@ -107,17 +107,20 @@ bool BeingDestroyed(const Component* c) {
     return false;
 }
 
+// Registry types rather than dynamic_cast: this runs for every touching pair every step.
+bool IsBehaviour(const Component* c) { return c->GetType().IsA(Behaviour::StaticType()); }
+
 bool HasBehaviour(const GameObject* go) {
     if (go == nullptr || !go->activeInHierarchy()) return false;
     for (auto& c : go->components())
-        if (dynamic_cast<const Behaviour*>(c.get()) != nullptr) return true;
+        if (IsBehaviour(c.get())) return true;
     return false;
 }
 
 void AddBehaviours(const GameObject* go, std::vector<Ref<Behaviour>>& out) {
     if (go == nullptr || !go->activeInHierarchy()) return;
     for (auto& c : go->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b != nullptr && !b->IsDestroyed()) out.emplace_back(b);
+        if (IsBehaviour(c.get()) && !c->IsDestroyed()) out.emplace_back(static_cast<Behaviour*>(c.get()));
 }
 
 }  // namespace
@@ -153,7 +156,9 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
         Ref<Collider> a, b;
         bool trigger = false;
         bool entered = false;
-        int lastStep = 0;
+        bool removed = false;  // ended while callbacks ran; erased after them
+        int lastStep = -1;
+        int touch = -1;        // this step's entry in `touches`
         std::uint64_t seq = 0;
     };
     std::unordered_map<PairKey, PairRecord, PairKeyHash> pairs;
@@ -165,15 +170,14 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
         float impulse;
     };
     struct Touch {
-        PairKey key;
-        Collider* a;
-        Collider* b;
+        PairRecord* pair;
         bool trigger;
         int count = 0;
         RawContact contacts[kMaxContactsPerPair];
     };
     std::vector<Touch> touches;
-    std::unordered_map<PairKey, int, PairKeyHash> touchIndex;
+    bool delivering = false;
+    bool removedWhileDelivering = false;
 
     static ColliderState& S(Collider* c) { return *c->m_state; }
     static BodyState& S(Rigidbody* rb) { return *rb->m_state; }
@@ -466,9 +470,15 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
         const ObjectHandle h = c->handle();
         std::vector<PairRecord> ended;
         for (auto it = pairs.begin(); it != pairs.end();) {
-            if (it->first.a == h || it->first.b == h) {
+            if ((it->first.a == h || it->first.b == h) && !it->second.removed) {
                 if (it->second.entered) ended.push_back(it->second);
-                it = pairs.erase(it);
+                if (delivering) {
+                    it->second.removed = true;  // this step's touches still point at it
+                    removedWhileDelivering = true;
+                    ++it;
+                } else {
+                    it = pairs.erase(it);
+                }
             } else {
                 ++it;
             }
@@ -551,9 +561,10 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
         }
     }
 
+    // This step's touching pairs, each entered in `pairs` (new ones as not yet entered).
     void GatherTouches() {
         touches.clear();
-        touchIndex.clear();
+        const int step = steps;
         const int manifolds = dispatcher.getNumManifolds();
         for (int m = 0; m < manifolds; ++m) {
             const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
@@ -574,16 +585,23 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
                 const PairKey key = KeyOf(c0, c1, swapped);
                 int index = last;
                 if (index < 0 || !(key == lastKey)) {
-                    auto [it, added] = touchIndex.try_emplace(key, static_cast<int>(touches.size()));
+                    auto [it, added] = pairs.try_emplace(key);
+                    PairRecord& rec = it->second;
                     if (added) {
+                        rec.a = swapped ? c1 : c0;
+                        rec.b = swapped ? c0 : c1;
+                        rec.seq = nextSeq++;
+                    }
+                    if (rec.lastStep != step) {
+                        rec.lastStep = step;
+                        rec.trigger = trigger;
+                        rec.touch = static_cast<int>(touches.size());
                         Touch t;
-                        t.key = key;
-                        t.a = swapped ? c1 : c0;
-                        t.b = swapped ? c0 : c1;
+                        t.pair = &rec;
                         t.trigger = trigger;
                         touches.push_back(t);
                     }
-                    index = it->second;
+                    index = rec.touch;
                     last = index;
                     lastKey = key;
                 }
@@ -603,17 +621,6 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
     void Contacts() {
         GatherTouches();
         const int step = steps;
-        for (const Touch& t : touches) {
-            auto [it, added] = pairs.try_emplace(t.key);
-            PairRecord& rec = it->second;
-            if (added) {
-                rec.a = t.a;
-                rec.b = t.b;
-                rec.seq = nextSeq++;
-            }
-            rec.trigger = t.trigger;
-            rec.lastStep = step;
-        }
         std::vector<PairRecord> ended;
         for (auto it = pairs.begin(); it != pairs.end();) {
             if (it->second.lastStep != step) {
@@ -625,17 +632,20 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
         }
         std::sort(ended.begin(), ended.end(), [](const PairRecord& x, const PairRecord& y) { return x.seq < y.seq; });
 
-        // Callbacks may disable, destroy or move anything: each pair is looked up again.
-        const std::vector<Touch> now = std::move(touches);
-        touches.clear();
-        for (const Touch& t : now) {
-            auto it = pairs.find(t.key);
-            if (it == pairs.end()) continue;
-            const Phase phase = it->second.entered ? Phase::Stay : Phase::Enter;
-            it->second.entered = true;
-            const Ref<Collider> a = it->second.a, b = it->second.b;
+        // Callbacks may disable, destroy or move anything: a pair ended meanwhile is skipped,
+        // and records stay in place (no erasing) until the last callback has run.
+        delivering = true;
+        for (const Touch& t : touches) {
+            PairRecord& rec = *t.pair;
+            if (rec.removed) continue;
+            const Phase phase = rec.entered ? Phase::Stay : Phase::Enter;
+            rec.entered = true;
+            const Ref<Collider> a = rec.a, b = rec.b;
             Deliver(a, b, t.trigger, phase, &t);
         }
+        delivering = false;
+        if (removedWhileDelivering) std::erase_if(pairs, [](const auto& kv) { return kv.second.removed; });
+        removedWhileDelivering = false;
         for (const PairRecord& rec : ended) Deliver(rec.a, rec.b, rec.trigger, Phase::Exit, nullptr);
     }
 
@@ -900,7 +910,7 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
     }
 
     void Step(float dt) {
-        if (!(dt > 0.0f)) return;
+        if (!(dt > 0.0f) || delivering) return;  // not from inside a contact callback
         Sync(true, dt);
         // Wheels push before the step rather than after it, so the springs meet this step's
         // gravity: a vehicle at rest then reads a velocity of zero, not one step of gravity.
