@@ -91,7 +91,6 @@ public:
         if (!m_extras) m_extras = std::make_unique<Extras>();
         return *m_extras;
     }
-    const Extras* extrasOrNull() const { return m_extras.get(); }
 
     // Value tweens override these; sequences and delayed calls ignore them.
     virtual void SetRelative(bool) {}
@@ -114,7 +113,6 @@ public:
     double elapsed() const {
         return m_complete ? TotalDuration() : static_cast<double>(m_loopIndex) * m_duration + m_local;
     }
-    double delayElapsed() const { return m_delayElapsed; }
     long long completedLoops() const { return m_completedLoops; }
 
     // ---- control (no effect on tweens inside a sequence: control the sequence)
@@ -168,8 +166,9 @@ private:
     void RunUpdateCallback();
     void ReportException(const char* what);
 
-    // Laid out so that a tween stepped inside a loop reads one cache line of this part: the
-    // position, the flags and the ease come first; the rest is read on events only.
+    // Laid out so that a tween stepped inside a loop reads one cache line of this part (two
+    // with a target to check): the position, the flags and the ease come first; the rest is
+    // read on events only.
     double m_local = 0.0;  // seconds into the current loop
     long long m_loopIndex = 0;
     float m_duration = 0.0f;
