@@ -9,7 +9,7 @@
 
 #include "platform/base/Application.h"
 #include "platform/base/Log.h"
-#include "platform/runtime/RuntimeTypes.h"
+#include "app/AllTypes.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/World.h"
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     settings.dataPath = options.assets;
     Application::Configure(settings);
 
-    RegisterRuntimeTypes();
+    RegisterAllTypes();
     World world;
 
     if (!SceneManager::LoadBuildList() || SceneManager::buildList().empty()) {

@@ -1,0 +1,19 @@
+#include "app/AllTypes.h"
+
+#include "core/CoreTypes.h"
+#include "platform/device/DeviceTypes.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/runtime/RuntimeTypes.h"
+#include "platform/tween/TweenTypes.h"
+#include "platform/ui/UiTypes.h"
+
+void RegisterAllTypes() {
+    platform::RegisterRuntimeTypes();
+    platform::RegisterDeviceTypes();
+    platform::RegisterRenderTypes();
+    platform::RegisterPhysicsTypes();
+    platform::RegisterUiTypes();
+    platform::RegisterTweenTypes();
+    RegisterCoreTypes();
+}

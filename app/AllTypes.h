@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers every library's types with the engine, engine layers first, then the game's.
+void RegisterAllTypes();
