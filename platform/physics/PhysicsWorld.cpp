@@ -674,8 +674,23 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
         ColliderState& st = S(c);
         if (st.wheel) return;
         Rigidbody* home = st.home;
-        const bool onBody = home != nullptr && home->gameObject() == c->gameObject();
-        const WorldPose pose = onBody ? S(home).lastPose : WorldPose::Of(c->transform());
+        bool onBody = home != nullptr && home->gameObject() == c->gameObject();
+        WorldPose pose = onBody ? S(home).lastPose : WorldPose::Of(c->transform());
+
+        // Re-parented since the last step (a load hooked onto a truck, a part dropped off it)?
+        // A collider that left its body's hierarchy, or static geometry that moved, looks again.
+        const bool recheck = home != nullptr ? !onBody && !c->transform()->IsChildOf(home->transform())
+                                             : !st.poseKnown || !pose.SamePlace(st.lastPose);
+        if (recheck) {
+            if (Rigidbody* found = FindHome(c, nullptr); found != home) {
+                Detach(c);
+                Attach(c, found);
+                st.builtVersion = 0;  // rebuilt for its new place
+                home = found;
+                onBody = home != nullptr && home->gameObject() == c->gameObject();
+                if (onBody) pose = S(home).lastPose;
+            }
+        }
         const bool solidOnBody = home != nullptr && !c->isTrigger();
         const bool needConvex = solidOnBody && !home->m_isKinematic;
 

@@ -111,6 +111,11 @@ void VehicleController::EaseInputs(float deltaTime) {
 void VehicleController::FixedUpdate() {
     Rigidbody* rb = rigid();
     if (rb == nullptr) return;
+    if (frontWheels.empty() && rearWheels.empty()) {
+        // Wheels added after the controller woke.
+        FindWheels();
+        if (configureWheels) ConfigureWheels();
+    }
     const std::vector<WheelCollider*> front = Alive(frontWheels);
     const std::vector<WheelCollider*> rear = Alive(rearWheels);
     if (front.empty() && rear.empty()) return;

@@ -2,6 +2,7 @@
 
 #include "PhysicsFixture.h"
 #include "platform/physics/ConstantForce.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
 
 using namespace platform;
@@ -149,6 +150,30 @@ TEST_F(RigidbodyTest, ChildCollidersMoveWithTheBody) {
     Seconds(3.0f);
     // It stands on the post: 2 m of post below the cart's centre, less the half of the post above.
     EXPECT_NEAR(cart->transform()->position().y, 2.0f, 0.05f);
+}
+
+TEST_F(RigidbodyTest, ColliderHookedOntoABodyRidesWithItAndStaysBehindWhenUnhooked) {
+    Rigidbody* truck = Crate("Truck", Vector3::zero());
+    truck->useGravity(false);
+    GameObject* load = Box("Load", Vector3(0.0f, 2.0f, 0.0f), Vector3::one());
+    Steps(1);
+    EXPECT_EQ(load->GetComponent<Collider>()->attachedRigidbody(), nullptr);
+
+    load->transform()->SetParent(truck->transform(), true);
+    truck->velocity(Vector3(1.0f, 0.0f, 0.0f));
+    Seconds(1.0f);
+    EXPECT_EQ(load->GetComponent<Collider>()->attachedRigidbody(), truck);
+    EXPECT_NEAR(load->transform()->position().x, 1.0f, 0.01f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(1.0f, 10.0f, 0.0f), Vector3::down(), hit));
+    EXPECT_EQ(hit.collider()->gameObject(), load);
+    EXPECT_EQ(hit.rigidbody(), truck);
+
+    load->transform()->SetParent(nullptr, true);
+    Seconds(1.0f);
+    EXPECT_EQ(load->GetComponent<Collider>()->attachedRigidbody(), nullptr);
+    EXPECT_NEAR(load->transform()->position().x, 1.0f, 0.01f) << "left where it was unhooked";
+    EXPECT_NEAR(truck->transform()->position().x, 2.0f, 0.02f);
 }
 
 TEST_F(RigidbodyTest, ConstantForcePushesEveryStepWhileEnabled) {
