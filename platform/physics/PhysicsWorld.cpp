@@ -1095,7 +1095,7 @@ void PhysicsWorld::ForgetBody(Rigidbody* rb) { m->RemoveBody(rb); }
 void PhysicsWorld::BodyChanged(Rigidbody* rb) {
     BodyState& st = Impl::S(rb);
     if (!st.registered) return;
-    m->ApplyMode(rb, true);
+    m->ApplyMode(rb, false);  // released from kinematic, a body starts at rest
     st.shapeDirty = true;
 }
 
