@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
+#include <functional>
+
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/ConstantForce.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
 
@@ -201,6 +205,49 @@ TEST_F(RigidbodyTest, RestingBodyFallsAsleepAndWakesWhenPushed) {
     EXPECT_FALSE(crate->IsSleeping());
     EXPECT_GT(crate->transform()->position().y, 0.55f);
 }
+
+// Each kind of shape, dropped on the ground, rests with its lowest point on it.
+struct ShapeCase {
+    const char* name;
+    std::function<void(GameObject*)> make;
+    float restingHeight;
+};
+
+class RigidbodyShapes : public PhysicsTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(RigidbodyShapes, RestOnTheGroundAtTheirSize) {
+    Ground();
+    GameObject* go = GameObject::Create(GetParam().name);
+    go->transform()->position(Vector3(0.0f, 3.0f, 0.0f));
+    GetParam().make(go);
+    auto* rb = go->AddComponent<Rigidbody>();
+    Seconds(4.0f);
+    EXPECT_NEAR(rb->transform()->position().y, GetParam().restingHeight, 0.03f);
+    EXPECT_NEAR(rb->velocity().magnitude(), 0.0f, 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RigidbodyShapes,
+    ::testing::Values(
+        ShapeCase{"Box", [](GameObject* g) { g->AddComponent<BoxCollider>()->size(Vector3(1.0f, 0.4f, 1.0f)); }, 0.2f},
+        ShapeCase{"ScaledBox", [](GameObject* g) {
+                      g->transform()->localScale(Vector3(2.0f, 2.0f, 2.0f));
+                      g->AddComponent<BoxCollider>();
+                  }, 1.0f},
+        ShapeCase{"OffsetBox", [](GameObject* g) { g->AddComponent<BoxCollider>()->center(Vector3(0.0f, 1.0f, 0.0f)); }, -0.5f},
+        ShapeCase{"Sphere", [](GameObject* g) { g->AddComponent<SphereCollider>()->radius(0.3f); }, 0.3f},
+        ShapeCase{"LyingCapsule", [](GameObject* g) {
+                      auto* c = g->AddComponent<CapsuleCollider>();
+                      c->direction(0);
+                      c->radius(0.25f);
+                  }, 0.25f},
+        ShapeCase{"ConvexMesh", [](GameObject* g) {
+                      auto* m = g->AddComponent<MeshCollider>();
+                      m->convex(true);
+                      m->SetMesh({{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, 0.5f}, {-0.5f, -0.5f, 0.5f},
+                                  {-0.5f, 0.5f, -0.5f}, {0.5f, 0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, {-0.5f, 0.5f, 0.5f}}, {});
+                  }, 0.51f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RigidbodyTest, SphereRollsDownASlope) {
     Box("Ramp", Vector3::zero(), Vector3(40.0f, 1.0f, 40.0f), Quaternion::Euler(0.0f, 0.0f, 10.0f));
