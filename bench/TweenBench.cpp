@@ -4,10 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "platform/base/LogCapture.h"
@@ -59,29 +58,34 @@ struct PlainTween {
     Ease ease = Ease::Linear;
 };
 
-void BM_PlainEaseLoop(benchmark::State& state) {
-    std::vector<PlainTween> plain(kCount);
-    std::vector<float> values(kCount);
-    for (int i = 0; i < kCount; ++i) {
-        plain[i].duration = DurationOf(i);
-        plain[i].ease = EaseOf(i);
+struct PlainLoop {
+    PlainLoop() : plain(kCount), values(kCount) {
+        for (int i = 0; i < kCount; ++i) {
+            plain[i].duration = DurationOf(i);
+            plain[i].ease = EaseOf(i);
+        }
     }
-    for (auto _ : state) {
+    void Frame() {
         for (int i = 0; i < kCount; ++i) {
             PlainTween& p = plain[i];
             p.elapsed += kFrame;
             if (p.elapsed >= p.duration) p.elapsed -= p.duration;
             values[i] = p.from + p.change * tween::EvaluateEase(p.ease, p.elapsed / p.duration);
         }
+    }
+    std::vector<PlainTween> plain;
+    std::vector<float> values;
+};
+
+void BM_PlainEaseLoop(benchmark::State& state) {
+    PlainLoop loop;
+    for (auto _ : state) {
+        loop.Frame();
         benchmark::ClobberMemory();
     }
-    benchmark::DoNotOptimize(values.data());
+    benchmark::DoNotOptimize(loop.values.data());
 }
-// The machine is shared: compare the best of several runs, which background load cannot
-// make look better than it is.
-double Fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-
-BENCHMARK(BM_PlainEaseLoop)->Repetitions(9)->ComputeStatistics("min", Fastest)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainEaseLoop);
 
 void BM_TweenSystemStep(benchmark::State& state) {
     TweenFixture& f = F();
@@ -91,29 +95,37 @@ void BM_TweenSystemStep(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(f.values.data());
 }
-BENCHMARK(BM_TweenSystemStep)->Repetitions(9)->ComputeStatistics("min", Fastest)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TweenSystemStep);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (auto& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
+// The machine is shared, so the ratio comes from the two loops measured in turn, many times
+// over, keeping the fastest frame time of each: background load cannot make either look
+// better than it is.
+double InterleavedRatio() {
+    using Clock = std::chrono::steady_clock;
+    PlainLoop plain;
+    TweenFixture& f = F();
+    double bestPlain = 1e30, bestTween = 1e30;
+    for (int round = 0; round < 200; ++round) {
+        auto t0 = Clock::now();
+        for (int k = 0; k < 5; ++k) plain.Frame();
+        auto t1 = Clock::now();
+        for (int k = 0; k < 5; ++k) f.system->Update(tween::UpdateType::Normal, kFrame, kFrame);
+        auto t2 = Clock::now();
+        bestPlain = std::min(bestPlain, std::chrono::duration<double>(t1 - t0).count());
+        bestTween = std::min(bestTween, std::chrono::duration<double>(t2 - t1).count());
     }
-    std::map<std::string, double> times;
-};
+    benchmark::DoNotOptimize(plain.values.data());
+    std::printf("fastest frame: plain ease loop %.1f us, tween system %.1f us\n", bestPlain / 5 * 1e6, bestTween / 5 * 1e6);
+    return bestTween / bestPlain;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     platform::ScopedLogCapture quiet;
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char* a, const char* b) {
-        auto ia = reporter.times.find(a), ib = reporter.times.find(b);
-        return (ia == reporter.times.end() || ib == reporter.times.end() || ib->second == 0) ? 0.0 : ia->second / ib->second;
-    };
-    std::printf("ratio tween-system/plain-ease-loop: %.2f (goal <= 2)\n", ratio("BM_TweenSystemStep/repeats:9_min", "BM_PlainEaseLoop/repeats:9_min"));
+    benchmark::RunSpecifiedBenchmarks();
+    std::printf("ratio tween-system/plain-ease-loop: %.2f (goal <= 2)\n", InterleavedRatio());
     benchmark::Shutdown();
     return 0;
 }

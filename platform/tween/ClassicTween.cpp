@@ -192,12 +192,12 @@ tween::Tween Tweens::Make(Object* target, float duration, const Params& params, 
     tw->SetLoops(params.loops(), ToCoreLoopType(params.loopType()));
     tw->SetUpdateType(CoreUpdate(params.updateType()));
     tw->ignoreTimeScale(params.updateType() == UpdateType::TimeScaleIndependentUpdate);
-    if (!params.id().empty()) tw->id(params.id());
+    tw->id(params.id());
     tw->autoKill(params.autoKill());
-    if (params.onStart()) tw->extras().onStart = params.onStart();
-    if (params.onUpdate()) tw->extras().onUpdate = params.onUpdate();
-    if (params.onStepComplete()) tw->extras().onStepComplete = params.onStepComplete();
-    if (params.onComplete()) tw->extras().onComplete = params.onComplete();
+    tw->OnStart(params.onStart());
+    tw->OnUpdate(params.onUpdate());
+    tw->OnStepComplete(params.onStepComplete());
+    tw->OnComplete(params.onComplete());
     return tween::Start(std::move(tw), duration);
 }
 

@@ -306,11 +306,11 @@ Tween Launch(GameObject* go, const Hash& args, const char* kind, const char* met
     NamedTweens::Entry& entry = Registry().Add(NamedTweens::Entry{core->ref(), Ref<GameObject>(go), kind, method, args});
     NamedTweens::Entry* e = &entry;  // entries are stable: held by pointer, removed once dead
     const Ref<GameObject> self(go);
-    core->extras().onStart = [e, self, args] {
+    core->OnStart([e, self, args] {
         if (!Registry().Resolve(*e)) return;
         CallByName(self, args, "onstart");
-    };
-    core->extras().onComplete = [self, args] { CallByName(self, args, "oncomplete"); };
+    });
+    core->OnComplete([self, args] { CallByName(self, args, "oncomplete"); });
     float time = args.GetFloat("time").value_or(kDefaultTime);
     if (time < 0.0f) time = 0.0f;
     return tween::Start(std::move(core), time);

@@ -26,7 +26,7 @@ bool SequenceCore::Place(double atTime, std::unique_ptr<TweenCore> tween) {
     if (atTime < 0.0) atTime = 0.0;
     // An endless tween would hold the sequence for ever: inside one it plays once.
     if (tween->loops() < 0) tween->SetLoops(1, tween->loopType());
-    tween->m_parent = this;
+    tween->m_cold->parent = this;
     Extend(atTime + LengthOf(*tween));
     Item item;
     item.time = atTime;
@@ -96,7 +96,7 @@ void SequenceCore::Render(double local, long long loopIndex) {
     }
     double p = local;
     if (yoyo && (loopIndex & 1) != 0) p = m_end - local;
-    if (ease().type != Ease::Linear && m_end > 0.0) p = m_end * ease().Evaluate(static_cast<float>(p / m_end));
+    if (m_easeType != Ease::Linear && m_end > 0.0) p = m_end * EvaluateEaseAt(static_cast<float>(p / m_end));
     GotoPosition(p);
 }
 

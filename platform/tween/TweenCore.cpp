@@ -1,6 +1,9 @@
 #include "platform/tween/TweenCore.h"
 
+#include <algorithm>
 #include <exception>
+#include <new>
+#include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/runtime/World.h"
@@ -9,15 +12,61 @@
 
 namespace platform::tween {
 
-TweenCore::TweenCore() { m_ref = TweenTable::Instance().Add(this); }
+namespace {
+// Cold parts come from chunks of their own: allocated beside their tweens they would spread the
+// tweens' hot lines apart.
+template <class T>
+class Pool {
+public:
+    T* Make() {
+        if (m_free.empty()) {
+            m_chunks.push_back(std::make_unique<Slot[]>(kChunk));
+            Slot* chunk = m_chunks.back().get();
+            for (std::size_t i = kChunk; i-- > 0;) m_free.push_back(&chunk[i]);
+        }
+        Slot* s = m_free.back();
+        m_free.pop_back();
+        return new (s->bytes) T();
+    }
+    void Free(T* p) {
+        p->~T();
+        m_free.push_back(reinterpret_cast<Slot*>(p));
+    }
 
-TweenCore::~TweenCore() { TweenTable::Instance().Remove(m_ref); }
+private:
+    static constexpr std::size_t kChunk = 256;
+    struct Slot {
+        alignas(T) unsigned char bytes[sizeof(T)];
+    };
+    std::vector<std::unique_ptr<Slot[]>> m_chunks;
+    std::vector<Slot*> m_free;
+};
+template <class T>
+Pool<T>& PoolOf() {
+    static Pool<T> pool;
+    return pool;
+}
+
+}  // namespace
+
+// The part every step reads stays within one cache line.
+static_assert(sizeof(TweenCore) <= 64);
+
+TweenCore::Cold* TweenCore::MakeCold() { return PoolOf<Cold>().Make(); }
+void TweenCore::FreeCold(Cold* c) { PoolOf<Cold>().Free(c); }
+
+TweenCore::TweenCore() : m_cold(MakeCold()) { m_cold->ref = TweenTable::Instance().Add(this); }
+
+TweenCore::~TweenCore() {
+    TweenTable::Instance().Remove(m_cold->ref);
+    FreeCold(m_cold);
+}
 
 void TweenCore::SetUpdateType(UpdateType type) {
-    if (type == m_updateType) return;
-    const UpdateType old = m_updateType;
-    m_updateType = type;
-    if (m_system != nullptr && m_parent == nullptr && !m_killed) m_system->Move(this, old, type);
+    if (type == m_cold->updateType) return;
+    const UpdateType old = m_cold->updateType;
+    m_cold->updateType = type;
+    if (m_cold->system != nullptr && m_cold->parent == nullptr && !m_killed) m_cold->system->Move(this, old, type);
 }
 
 void TweenCore::target(const Object* obj) {
@@ -25,16 +74,29 @@ void TweenCore::target(const Object* obj) {
     m_target = obj != nullptr ? obj->handle() : ObjectHandle{};
 }
 
-const TweenCore* TweenCore::parentTween() const { return m_parent; }
+const TweenCore* TweenCore::parentTween() const { return m_cold->parent; }
 
-const TweenId& TweenCore::id() const {
-    static const TweenId none;
-    return m_extras ? m_extras->id : none;
+EaseSpec TweenCore::ease() const {
+    EaseSpec e(m_easeType);
+    e.overshoot = m_easeShape;
+    e.amplitude = m_easeShape;
+    e.period = m_easePeriod;
+    e.curve = m_cold->curve;
+    return e;
 }
 
-const std::string& TweenCore::name() const {
-    static const std::string none;
-    return m_extras ? m_extras->name : none;
+void TweenCore::ease(const EaseSpec& e) {
+    m_easeType = e.type;
+    const bool elastic = e.type == Ease::InElastic || e.type == Ease::OutElastic || e.type == Ease::InOutElastic;
+    m_easeShape = elastic ? e.amplitude : e.overshoot;
+    m_easePeriod = e.period;
+    m_cold->curve = e.type == Ease::Custom ? e.curve : nullptr;
+}
+
+float TweenCore::EvaluateCurve(float t) const {
+    const AnimationCurve* curve = m_cold->curve.get();
+    if (curve == nullptr || curve->length() == 0) return 0.0f;
+    return curve->Evaluate(t * (*curve)[curve->length() - 1].time);
 }
 
 bool TweenCore::TargetAlive() const {
@@ -42,71 +104,71 @@ bool TweenCore::TargetAlive() const {
 }
 
 double TweenCore::TotalDuration() const {
-    if (m_loops < 0) return std::numeric_limits<double>::infinity();
-    return static_cast<double>(m_duration) * m_loops;
+    if (m_cold->loops < 0) return std::numeric_limits<double>::infinity();
+    return static_cast<double>(m_duration) * m_cold->loops;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Control
 
 void TweenCore::Kill(bool complete) {
-    if (m_killed || m_parent != nullptr) return;
-    if (complete && m_loops >= 0) Complete(false);
+    if (m_killed || m_cold->parent != nullptr) return;
+    if (complete && m_cold->loops >= 0) Complete(false);
     if (m_killed) return;  // completing killed it already
     m_killed = true;
     m_playing = false;
-    if (m_system != nullptr) m_system->MarkDirty();
+    if (m_cold->system != nullptr) m_cold->system->MarkDirty();
     OnKilled();
-    if (m_extras) Fire(m_extras->onKill);
+    Fire(m_cold->onKill);
 }
 
 void TweenCore::MarkKilledQuietly() {
     if (m_killed) return;
     m_killed = true;
     m_playing = false;
-    if (m_system != nullptr) m_system->MarkDirty();
+    if (m_cold->system != nullptr) m_cold->system->MarkDirty();
     OnKilled();
 }
 
 void TweenCore::Complete(bool withCallbacks) {
-    if (m_killed || m_parent != nullptr || m_loops < 0 || m_complete) return;
+    if (m_killed || m_cold->parent != nullptr || m_cold->loops < 0 || m_complete) return;
     if (!TargetAlive()) {
         MarkKilledQuietly();
         return;
     }
-    m_completingQuietly = !withCallbacks;
-    m_delayElapsed = m_delay;
+    m_cold->completingQuietly = !withCallbacks;
+    m_cold->delayElapsed = m_cold->delay;
     m_delayDone = true;
     try {
         GotoElapsed(TotalDuration());
     } catch (...) {
-        m_completingQuietly = false;
+        m_cold->completingQuietly = false;
         ReportException("tween");
         MarkKilledQuietly();
         return;
     }
-    m_completingQuietly = false;
+    m_cold->completingQuietly = false;
 }
 
 void TweenCore::Pause() {
-    if (m_killed || m_parent != nullptr) return;
+    if (m_killed || m_cold->parent != nullptr) return;
     m_playing = false;
 }
 
 void TweenCore::Play() {
-    if (m_killed || m_parent != nullptr || m_complete) return;
+    if (m_killed || m_cold->parent != nullptr || m_complete) return;
     m_playing = true;
 }
 
 void TweenCore::Restart(bool includeDelay) {
-    if (m_killed || m_parent != nullptr) return;
+    if (m_killed || m_cold->parent != nullptr) return;
     m_local = 0.0;
     m_loopIndex = 0;
-    m_completedLoops = 0;
+    m_cold->completedLoops = 0;
     m_complete = false;
     m_playing = true;
-    m_delayElapsed = includeDelay ? 0.0 : m_delay;
-    m_delayDone = m_delayElapsed >= m_delay;
+    m_cold->delayElapsed = includeDelay ? 0.0 : m_cold->delay;
+    m_delayDone = m_cold->delayElapsed >= m_cold->delay;
     if (m_started && TargetAlive()) {
         try {
             Render(0.0, 0);
@@ -130,18 +192,18 @@ void TweenCore::Advance(float dt) {
     }
     double step = dt;
     if (!m_delayDone) {
-        m_delayElapsed += step;
-        if (m_delayElapsed < m_delay) return;
-        step = m_delayElapsed - m_delay;
-        m_delayElapsed = m_delay;
+        m_cold->delayElapsed += step;
+        if (m_cold->delayElapsed < m_cold->delay) return;
+        step = m_cold->delayElapsed - m_cold->delay;
+        m_cold->delayElapsed = m_cold->delay;
         m_delayDone = true;
     }
     // Within the current loop nothing but the value changes: skip the loop arithmetic.
-    const double local = m_local + step;
+    const float local = m_local + static_cast<float>(step);
     if (m_started && local < m_duration) {
         m_local = local;
         Render(local, m_loopIndex);
-        if (m_extras && m_extras->onUpdate && !m_killed) RunUpdateCallback();
+        if (m_hasOnUpdate && !m_killed) RunUpdateCallback();
         return;
     }
     GotoElapsed(elapsed() + step);
@@ -149,13 +211,13 @@ void TweenCore::Advance(float dt) {
 
 void TweenCore::GotoTotal(double t) {
     if (m_killed) return;
-    double e = t - m_delay;
+    double e = t - m_cold->delay;
     if (e < 0.0) {
         if (!m_started) return;
         e = 0.0;
     }
-    m_delayElapsed = t < m_delay ? t : m_delay;
-    m_delayDone = m_delayElapsed >= m_delay;
+    m_cold->delayElapsed = t < m_cold->delay ? t : m_cold->delay;
+    m_delayDone = m_cold->delayElapsed >= m_cold->delay;
     GotoElapsed(e);
 }
 
@@ -166,12 +228,12 @@ void TweenCore::GotoElapsed(double e) {
             MarkKilledQuietly();
             return;
         }
-        if (m_extras) Fire(m_extras->onStart);
+        Fire(m_cold->onStart);
         if (m_killed) return;
     }
     if (e < 0.0) e = 0.0;
-    const bool endless = m_loops < 0;
-    const long long loops = endless ? 1 : m_loops;
+    const bool endless = m_cold->loops < 0;
+    const long long loops = endless ? 1 : m_cold->loops;
     bool finished = false;
     long long loopIndex = 0;
     double local = 0.0;
@@ -191,20 +253,20 @@ void TweenCore::GotoElapsed(double e) {
         local = e - static_cast<double>(loopIndex) * m_duration;
         if (local < 0.0) local = 0.0;
     }
-    const long long before = m_completedLoops;
-    m_local = local;
-    m_loopIndex = loopIndex;
-    m_completedLoops = finished ? loops : loopIndex;
+    const long long before = m_cold->completedLoops;
+    m_local = static_cast<float>(local);
+    m_loopIndex = static_cast<std::int32_t>(std::min<long long>(loopIndex, std::numeric_limits<std::int32_t>::max()));
+    m_cold->completedLoops = finished ? loops : loopIndex;
 
     Render(local, loopIndex);
     if (m_killed) return;
 
-    if (m_extras && m_extras->onUpdate) {
+    if (m_hasOnUpdate) {
         RunUpdateCallback();
         if (m_killed) return;
     }
-    if (m_completedLoops > before && m_extras) {
-        Fire(m_extras->onStepComplete);
+    if (m_cold->completedLoops > before) {
+        Fire(m_cold->onStepComplete);
         if (m_killed) return;
     }
     if (!finished) {
@@ -213,9 +275,9 @@ void TweenCore::GotoElapsed(double e) {
     }
     if (m_complete) return;
     m_complete = true;
-    if (m_parent == nullptr) m_playing = false;
-    if (m_extras) Fire(m_extras->onComplete);
-    if (m_autoKill && m_parent == nullptr && !m_killed) Kill(false);
+    if (m_cold->parent == nullptr) m_playing = false;
+    Fire(m_cold->onComplete);
+    if (m_cold->autoKill && m_cold->parent == nullptr && !m_killed) Kill(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -224,14 +286,14 @@ void TweenCore::GotoElapsed(double e) {
 void TweenCore::RunCallback(const Callback& cb) { Fire(cb); }
 
 bool TweenCore::callbacksAllowed() const {
-    for (const TweenCore* t = this; t != nullptr; t = t->m_parent)
-        if (t->m_completingQuietly) return false;
+    for (const TweenCore* t = this; t != nullptr; t = t->m_cold->parent)
+        if (t->m_cold->completingQuietly) return false;
     return true;
 }
 
 void TweenCore::RunUpdateCallback() {
     try {
-        m_extras->onUpdate();
+        m_cold->onUpdate();
     } catch (...) {
         ReportException("tween update callback");
     }

@@ -37,7 +37,7 @@ public:
     TweenCore(const TweenCore&) = delete;
     TweenCore& operator=(const TweenCore&) = delete;
 
-    TweenRef ref() const { return m_ref; }
+    TweenRef ref() const { return m_cold->ref; }
 
     // ---- settings (take effect when given before the tween starts, unless noted)
     float duration() const { return m_duration; }
@@ -45,52 +45,56 @@ public:
         m_duration = seconds < 0.0f ? 0.0f : seconds;
         m_invDuration = m_duration > 0.0f ? 1.0f / m_duration : 0.0f;
     }
-    float delay() const { return m_delay; }
+    float delay() const { return m_cold->delay; }
     void delay(float seconds) {
-        m_delay = seconds < 0.0f ? 0.0f : seconds;
-        m_delayDone = m_delayElapsed >= m_delay;
+        m_cold->delay = seconds < 0.0f ? 0.0f : seconds;
+        m_delayDone = m_cold->delayElapsed >= m_cold->delay;
     }
     // 0 counts as 1; any negative count loops for ever.
-    int loops() const { return m_loops; }
+    int loops() const { return m_cold->loops; }
     LoopType loopType() const { return m_loopType; }
     void SetLoops(int loops, LoopType type) {
-        m_loops = loops == 0 ? 1 : (loops < 0 ? -1 : loops);
+        m_cold->loops = loops == 0 ? 1 : (loops < 0 ? -1 : loops);
         m_loopType = type;
     }
-    const EaseSpec& ease() const { return m_ease; }
-    void ease(EaseSpec e) { m_ease = std::move(e); }
+    EaseSpec ease() const;
+    void ease(const EaseSpec& e);
+    // The tween's ease at normalised time t.
+    float EvaluateEaseAt(float t) const {
+        if (m_easeType == Ease::Custom) return EvaluateCurve(t);
+        return EvaluateEase(m_easeType, t, m_easeShape, m_easeShape, m_easePeriod);
+    }
     bool ignoreTimeScale() const { return m_ignoreTimeScale; }
     void ignoreTimeScale(bool v) { m_ignoreTimeScale = v; }
-    UpdateType updateType() const { return m_updateType; }
+    UpdateType updateType() const { return m_cold->updateType; }
     // Moves a root tween to the other pass of the frame at once.
     void SetUpdateType(UpdateType type);
-    bool autoKill() const { return m_autoKill; }
-    void autoKill(bool v) { m_autoKill = v; }
+    bool autoKill() const { return m_cold->autoKill; }
+    void autoKill(bool v) { m_cold->autoKill = v; }
 
-    const TweenId& id() const;
-    void id(TweenId v) { extras().id = std::move(v); }
-    const std::string& name() const;
-    void name(std::string v) { extras().name = std::move(v); }
+    const TweenId& id() const { return m_cold->id; }
+    void id(TweenId v) { m_cold->id = std::move(v); }
+    const std::string& name() const { return m_cold->name; }
+    void name(std::string v) { m_cold->name = std::move(v); }
     // The object the tween works on: killing by target finds it, and its destruction stops it.
     bool hasTarget() const { return m_hasTarget; }
     ObjectHandle target() const { return m_target; }
     void target(const Object* obj);
     bool TargetAlive() const;
 
-    // What most tweens never set lives apart, so the ones stepped every frame stay small.
-    struct Extras {
-        TweenId id;
-        std::string name;
-        Callback onStart;         // once, when the delay is over and start values are taken
-        Callback onUpdate;        // after every step that wrote a value
-        Callback onStepComplete;  // after each loop that ended
-        Callback onComplete;      // after the last loop, once the final value is written
-        Callback onKill;          // when killed, also after completing with auto-kill
-    };
-    Extras& extras() {
-        if (!m_extras) m_extras = std::make_unique<Extras>();
-        return *m_extras;
+    // Once, when the delay is over and the start values are taken.
+    void OnStart(Callback cb) { m_cold->onStart = std::move(cb); }
+    // After every step that wrote a value.
+    void OnUpdate(Callback cb) {
+        m_hasOnUpdate = static_cast<bool>(cb);
+        m_cold->onUpdate = std::move(cb);
     }
+    // After each loop that ended.
+    void OnStepComplete(Callback cb) { m_cold->onStepComplete = std::move(cb); }
+    // After the last loop, once the final value is written.
+    void OnComplete(Callback cb) { m_cold->onComplete = std::move(cb); }
+    // When killed, also after completing with auto-kill.
+    void OnKill(Callback cb) { m_cold->onKill = std::move(cb); }
 
     // Value tweens override these; sequences and delayed calls ignore them.
     virtual void SetRelative(bool) {}
@@ -105,7 +109,7 @@ public:
     bool isPlaying() const { return !m_killed && m_playing && !m_complete; }
     bool isComplete() const { return m_complete; }
     bool isStarted() const { return m_started; }
-    bool isNested() const { return m_parent != nullptr; }
+    bool isNested() const { return m_cold->parent != nullptr; }
     // The sequence holding this tween, or nullptr for a root.
     const TweenCore* parentTween() const;
     // Seconds of one loop times the loops (infinity for endless loops); the delay not counted.
@@ -113,7 +117,7 @@ public:
     double elapsed() const {
         return m_complete ? TotalDuration() : static_cast<double>(m_loopIndex) * m_duration + m_local;
     }
-    long long completedLoops() const { return m_completedLoops; }
+    long long completedLoops() const { return m_cold->completedLoops; }
 
     // ---- control (no effect on tweens inside a sequence: control the sequence)
     void Kill(bool complete = false);
@@ -131,10 +135,10 @@ public:
     // The common case of Advance, inline for the system's loop: a started tween past its
     // delay, whose target lives, without a per-step callback, that stays inside its current
     // loop. False when the full Advance must run instead.
-    bool TryQuickStep(double step) {
-        if (!m_started || !m_delayDone || (m_extras && m_extras->onUpdate)) return false;
+    bool TryQuickStep(float step) {
+        if (!m_started || !m_delayDone || m_hasOnUpdate) return false;
         if (m_hasTarget && ObjectTable::Instance().Resolve(m_target) == nullptr) return false;
-        const double local = m_local + step;
+        const float local = m_local + step;
         if (!(local < m_duration)) return false;
         m_local = local;
         Render(local, m_loopIndex);
@@ -165,14 +169,34 @@ private:
     void Fire(const Callback& cb);
     void RunUpdateCallback();
     void ReportException(const char* what);
+    float EvaluateCurve(float t) const;
 
-    // Laid out so that a tween stepped inside a loop reads one cache line of this part (two
-    // with a target to check): the position, the flags and the ease come first; the rest is
-    // read on events only.
-    double m_local = 0.0;  // seconds into the current loop
-    long long m_loopIndex = 0;
+    // What is read on events only, apart from the part read on every step.
+    struct Cold {
+        std::shared_ptr<const AnimationCurve> curve;
+        float delay = 0.0f;
+        int loops = 1;
+        UpdateType updateType = UpdateType::Normal;
+        bool autoKill = true;
+        bool completingQuietly = false;
+        double delayElapsed = 0.0;
+        long long completedLoops = 0;
+        TweenSystem* system = nullptr;
+        SequenceCore* parent = nullptr;
+        TweenRef ref;
+        TweenId id;
+        std::string name;
+        Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
+    };
+
+    // One cache line: what a tween stepped inside a loop reads (position, clock, target,
+    // flags, ease), so that thousands of them stream through the cache.
+    float m_local = 0.0f;  // seconds into the current loop
+    std::int32_t m_loopIndex = 0;
     float m_duration = 0.0f;
     float m_invDuration = 0.0f;
+    ObjectHandle m_target;
+    Cold* m_cold;  // from a pool of its own, so that tweens lie close together
     bool m_killed = false;
     bool m_playing = true;
     bool m_complete = false;
@@ -180,20 +204,14 @@ private:
     bool m_ignoreTimeScale = false;
     bool m_hasTarget = false;
     bool m_delayDone = true;
+    bool m_hasOnUpdate = false;
     LoopType m_loopType = LoopType::Restart;
-    std::unique_ptr<Extras> m_extras;
-    EaseSpec m_ease;
-    float m_delay = 0.0f;
-    int m_loops = 1;
-    UpdateType m_updateType = UpdateType::Normal;
-    bool m_autoKill = true;
-    bool m_completingQuietly = false;
-    double m_delayElapsed = 0.0;
-    long long m_completedLoops = 0;
-    ObjectHandle m_target;
-    TweenSystem* m_system = nullptr;
-    SequenceCore* m_parent = nullptr;
-    TweenRef m_ref;
+    Ease m_easeType = Ease::OutQuad;
+    float m_easeShape = kDefaultOvershoot;  // overshoot of back eases, amplitude of elastic ones
+    float m_easePeriod = kDefaultPeriod;
+
+    static Cold* MakeCold();
+    static void FreeCold(Cold* c);
 };
 
 }  // namespace platform::tween

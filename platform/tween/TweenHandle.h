@@ -72,7 +72,7 @@ public:
             EaseSpec s(e);
             s.overshoot = overshootOrAmplitude;
             s.amplitude = overshootOrAmplitude;
-            t.ease(std::move(s));
+            t.ease(s);
         });
     }
     Derived& SetEase(Ease e, float amplitude, float period) {
@@ -80,11 +80,11 @@ public:
             EaseSpec s(e);
             s.amplitude = amplitude;
             s.period = period;
-            t.ease(std::move(s));
+            t.ease(s);
         });
     }
     Derived& SetEase(const AnimationCurve& curve) { return With([&](TweenCore& t) { t.ease(EaseSpec::FromCurve(curve)); }); }
-    Derived& SetEase(EaseSpec spec) { return With([&](TweenCore& t) { t.ease(std::move(spec)); }); }
+    Derived& SetEase(const EaseSpec& spec) { return With([&](TweenCore& t) { t.ease(spec); }); }
     // -1 loops for ever.
     Derived& SetLoops(int loops, LoopType type = LoopType::Restart) { return With([&](TweenCore& t) { t.SetLoops(loops, type); }); }
     Derived& SetDelay(float seconds) { return With([&](TweenCore& t) { t.delay(seconds); }); }
@@ -108,11 +108,11 @@ public:
     // Value tweens: jump to the given value now and tween back to the current one.
     Derived& From(bool relative = false) { return With([&](TweenCore& t) { t.ApplyFrom(relative); }); }
 
-    Derived& OnStart(std::function<void()> cb) { return With([&](TweenCore& t) { t.extras().onStart = std::move(cb); }); }
-    Derived& OnUpdate(std::function<void()> cb) { return With([&](TweenCore& t) { t.extras().onUpdate = std::move(cb); }); }
-    Derived& OnStepComplete(std::function<void()> cb) { return With([&](TweenCore& t) { t.extras().onStepComplete = std::move(cb); }); }
-    Derived& OnComplete(std::function<void()> cb) { return With([&](TweenCore& t) { t.extras().onComplete = std::move(cb); }); }
-    Derived& OnKill(std::function<void()> cb) { return With([&](TweenCore& t) { t.extras().onKill = std::move(cb); }); }
+    Derived& OnStart(std::function<void()> cb) { return With([&](TweenCore& t) { t.OnStart(std::move(cb)); }); }
+    Derived& OnUpdate(std::function<void()> cb) { return With([&](TweenCore& t) { t.OnUpdate(std::move(cb)); }); }
+    Derived& OnStepComplete(std::function<void()> cb) { return With([&](TweenCore& t) { t.OnStepComplete(std::move(cb)); }); }
+    Derived& OnComplete(std::function<void()> cb) { return With([&](TweenCore& t) { t.OnComplete(std::move(cb)); }); }
+    Derived& OnKill(std::function<void()> cb) { return With([&](TweenCore& t) { t.OnKill(std::move(cb)); }); }
 
     // ---- control
     void Kill(bool complete = false) const {

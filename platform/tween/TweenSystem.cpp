@@ -28,15 +28,15 @@ TweenSystem& TweenSystem::Current() { return World::Current().System<TweenSystem
 TweenCore* TweenSystem::Adopt(std::unique_ptr<TweenCore> tween) {
     if (!tween) return nullptr;
     TweenCore* t = tween.get();
-    t->m_system = this;
-    t->m_parent = nullptr;
-    m_roots[static_cast<int>(t->m_updateType)].push_back(std::move(tween));
+    t->m_cold->system = this;
+    t->m_cold->parent = nullptr;
+    m_roots[static_cast<int>(t->m_cold->updateType)].push_back(std::move(tween));
     return t;
 }
 
 std::unique_ptr<TweenCore> TweenSystem::Release(TweenCore* tween) {
-    if (tween == nullptr || tween->m_system != this || tween->m_parent != nullptr || tween->m_killed) return nullptr;
-    auto& list = m_roots[static_cast<int>(tween->m_updateType)];
+    if (tween == nullptr || tween->m_cold->system != this || tween->m_cold->parent != nullptr || tween->m_killed) return nullptr;
+    auto& list = m_roots[static_cast<int>(tween->m_cold->updateType)];
     // Tweens are usually handed over right after they were made: look from the back.
     for (std::size_t i = list.size(); i-- > 0;) {
         if (list[i].get() == tween) {
@@ -49,8 +49,8 @@ std::unique_ptr<TweenCore> TweenSystem::Release(TweenCore* tween) {
 }
 
 std::unique_ptr<TweenCore> TweenSystem::ReleaseFromOwner(TweenCore* tween) {
-    if (tween == nullptr || tween->m_system == nullptr) return nullptr;
-    return tween->m_system->Release(tween);
+    if (tween == nullptr || tween->m_cold->system == nullptr) return nullptr;
+    return tween->m_cold->system->Release(tween);
 }
 
 void TweenSystem::Move(TweenCore* tween, UpdateType from, UpdateType to) {

@@ -206,13 +206,13 @@ private:
 };
 
 // Progress of one loop through the ease, with the direction of yoyo loops.
-inline float LoopProgress(const EaseSpec& ease, LoopType type, float fraction, long long loopIndex) {
-    const float t = fraction;
+inline float LoopProgress(const TweenCore& tween, float t, long long loopIndex) {
     if ((loopIndex & 1) != 0) {
-        if (type == LoopType::Yoyo) return ease.Evaluate(1.0f - t);
-        if (type == LoopType::YoyoInverse) return 1.0f - ease.Evaluate(t);
+        const LoopType type = tween.loopType();
+        if (type == LoopType::Yoyo) return tween.EvaluateEaseAt(1.0f - t);
+        if (type == LoopType::YoyoInverse) return 1.0f - tween.EvaluateEaseAt(t);
     }
-    return ease.Evaluate(t);
+    return tween.EvaluateEaseAt(t);
 }
 
 template <class C>
@@ -233,9 +233,8 @@ protected:
         return true;
     }
     void Render(double local, long long loopIndex) override {
-        const LoopType type = loopType();
-        m_channel.Apply(LoopProgress(ease(), type, LoopFraction(local), loopIndex),
-                        type == LoopType::Incremental ? loopIndex : 0);
+        m_channel.Apply(LoopProgress(*this, LoopFraction(local), loopIndex),
+                        loopType() == LoopType::Incremental ? loopIndex : 0);
     }
 
 private:
@@ -264,9 +263,8 @@ protected:
         return true;
     }
     void Render(double local, long long loopIndex) override {
-        const LoopType type = loopType();
-        const float p = LoopProgress(ease(), type, LoopFraction(local), loopIndex);
-        const long long loops = type == LoopType::Incremental ? loopIndex : 0;
+        const float p = LoopProgress(*this, LoopFraction(local), loopIndex);
+        const long long loops = loopType() == LoopType::Incremental ? loopIndex : 0;
         for (auto& c : m_channels) c->Apply(p, loops);
     }
 
