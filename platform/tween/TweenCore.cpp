@@ -41,10 +41,11 @@ private:
     std::vector<std::unique_ptr<Slot[]>> m_chunks;
     std::vector<Slot*> m_free;
 };
+// Never destroyed: a tween freed during exit (a world held in a static) still finds it.
 template <class T>
 Pool<T>& PoolOf() {
-    static Pool<T> pool;
-    return pool;
+    static Pool<T>* pool = new Pool<T>();
+    return *pool;
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 namespace platform::tween {
 
 TweenTable& TweenTable::Instance() {
-    static TweenTable table;
-    return table;
+    // Never destroyed, so tweens freed during exit can still leave it.
+    static TweenTable* table = new TweenTable();
+    return *table;
 }
 
 TweenRef TweenTable::Add(TweenCore* tween) {
