@@ -3,6 +3,7 @@
 #include "core/TimeFreezer.h"
 #include "core/TimeManager.h"
 #include "platform/runtime/RuntimeTypes.h"
+#include "platform/tween/TweenTypes.h"
 #include "platform/runtime/TypeBuilder.h"
 #include "platform/runtime/World.h"
 
@@ -13,6 +14,7 @@ void RegisterCoreTypes() {
     if (done) return;
     done = true;
     RegisterRuntimeTypes();
+    RegisterTweenTypes();  // the tween shortcuts convert by the tween enums' names
     auto& r = TypeRegistry::Instance();
     r.Type<TimeManager>()
         .Field("preTimeScale", &TimeManager::preTimeScale)
