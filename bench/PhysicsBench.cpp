@@ -5,6 +5,8 @@
 // Each run starts from a freshly built world; the ratios print at the end (goal: at most 1.2).
 
 #include <benchmark/benchmark.h>
+
+#include "bench/RatioReporter.h"
 #include <btBulletDynamicsCommon.h>
 
 #include <cmath>
@@ -221,32 +223,20 @@ BENCHMARK(BM_VehicleBareBullet)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BoxesEngine)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BoxesBareBullet)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (auto& r : runs) times[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     platform::ScopedLogCapture quiet;
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char* a, const char* b) {
-        auto ia = reporter.times.find(a), ib = reporter.times.find(b);
-        return (ia == reporter.times.end() || ib == reporter.times.end() || ib->second == 0) ? 0.0 : ia->second / ib->second;
-    };
     std::printf("vehicle, per step: engine %.1f us, bare Bullet %.1f us, ratio %.2f (goal <= 1.2)\n",
-                reporter.times["BM_VehicleEngine"] * 1000.0 / kVehicleSteps, reporter.times["BM_VehicleBareBullet"] * 1000.0 / kVehicleSteps,
-                ratio("BM_VehicleEngine", "BM_VehicleBareBullet"));
+                reporter.Time("BM_VehicleEngine") * 1000.0 / kVehicleSteps, reporter.Time("BM_VehicleBareBullet") * 1000.0 / kVehicleSteps,
+                reporter.Ratio("BM_VehicleEngine", "BM_VehicleBareBullet"));
     std::printf("200 boxes, per step: engine %.1f us, bare Bullet %.1f us, ratio %.2f (goal <= 1.2)\n",
-                reporter.times["BM_BoxesEngine"] * 1000.0 / kBoxSteps, reporter.times["BM_BoxesBareBullet"] * 1000.0 / kBoxSteps,
-                ratio("BM_BoxesEngine", "BM_BoxesBareBullet"));
+                reporter.Time("BM_BoxesEngine") * 1000.0 / kBoxSteps, reporter.Time("BM_BoxesBareBullet") * 1000.0 / kBoxSteps,
+                reporter.Ratio("BM_BoxesEngine", "BM_BoxesBareBullet"));
     benchmark::Shutdown();
     return 0;
 }

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/RatioReporter.h"
+
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -89,29 +91,16 @@ void BM_RefDeref(benchmark::State& state) {
 }
 BENCHMARK(BM_RefDeref);
 
-// Collects the per-iteration times so the ratios can be printed after the run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (auto& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     platform::ScopedLogCapture quiet;
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char* a, const char* b) {
-        auto ia = reporter.times.find(a), ib = reporter.times.find(b);
-        return (ia == reporter.times.end() || ib == reporter.times.end() || ib->second == 0) ? 0.0 : ia->second / ib->second;
-    };
-    std::printf("ratio dispatch/plain-virtual: %.2f (goal <= 1.5)\n", ratio("BM_RuntimeUpdateDispatch", "BM_PlainVirtualLoop"));
-    std::printf("ratio ref/raw-pointer: %.2f (goal <= 3)\n", ratio("BM_RefDeref", "BM_RawPointerDeref"));
+    std::printf("ratio dispatch/plain-virtual: %.2f (goal <= 1.5)\n", reporter.Ratio("BM_RuntimeUpdateDispatch", "BM_PlainVirtualLoop"));
+    std::printf("ratio ref/raw-pointer: %.2f (goal <= 3)\n", reporter.Ratio("BM_RefDeref", "BM_RawPointerDeref"));
     benchmark::Shutdown();
     return 0;
 }

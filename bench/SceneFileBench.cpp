@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/RatioReporter.h"
+
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -132,14 +134,6 @@ void BM_LoadDataScene(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadDataScene)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (auto& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 
 }  // namespace
 
@@ -147,13 +141,9 @@ int main(int argc, char** argv) {
     platform::ScopedLogCapture quiet;
     benchmark::Initialize(&argc, argv);
     std::printf("scene file: %d objects, 3 components each, %zu bytes\n", kObjects, F().text.size());
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char* a, const char* b) {
-        auto ia = reporter.times.find(a), ib = reporter.times.find(b);
-        return (ia == reporter.times.end() || ib == reporter.times.end() || ib->second == 0) ? 0.0 : ia->second / ib->second;
-    };
-    std::printf("ratio load/parse-only: %.2f (goal <= 3)\n", ratio("BM_LoadDataScene", "BM_ParseJsonOnly"));
+    std::printf("ratio load/parse-only: %.2f (goal <= 3)\n", reporter.Ratio("BM_LoadDataScene", "BM_ParseJsonOnly"));
     benchmark::Shutdown();
     return 0;
 }

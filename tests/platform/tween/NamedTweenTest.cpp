@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/MathAssertions.h"
+
 #include <string>
 
 #include "platform/runtime/Component.h"
@@ -37,11 +39,7 @@ void RegisterTestTypes() {
 class NamedTweenTest : public ::testing::Test {
 protected:
     void Run(float seconds) { t.StepSeconds(seconds, 0.125f); }
-    static void ExpectNear(const Vector3& a, const Vector3& b) {
-        EXPECT_NEAR(a.x, b.x, 1e-3f);
-        EXPECT_NEAR(a.y, b.y, 1e-3f);
-        EXPECT_NEAR(a.z, b.z, 1e-3f);
-    }
+    static void ExpectNear(const Vector3& a, const Vector3& b) { EXPECT_TRUE(testsupport::Near(a, b, 1e-3f)); }
 
     TestWorld t{RegisterTestTypes};
     GameObject* go = GameObject::Create("button");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/MathAssertions.h"
+
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Transform.h"
 #include "platform/testing/TestWorld.h"
@@ -16,11 +18,7 @@ using platform::testing::TestWorld;
 class SeqTweenTest : public ::testing::Test {
 protected:
     void Run(float seconds) { t.StepSeconds(seconds, 0.125f); }
-    static void ExpectNear(const Vector3& a, const Vector3& b) {
-        EXPECT_NEAR(a.x, b.x, 1e-3f);
-        EXPECT_NEAR(a.y, b.y, 1e-3f);
-        EXPECT_NEAR(a.z, b.z, 1e-3f);
-    }
+    static void ExpectNear(const Vector3& a, const Vector3& b) { EXPECT_TRUE(testsupport::Near(a, b, 1e-3f)); }
 
     TestWorld t{RegisterTweenTypes};
     GameObject* go = GameObject::Create("box");
