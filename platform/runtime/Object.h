@@ -53,7 +53,7 @@ public:
     static void DestroyImmediate(Object* obj);
     static void DontDestroyOnLoad(Object* obj);
 
-    // Alive: not null and not destroyed. The spec-style "null or destroyed" test is !IsAlive(o).
+    // Alive: not null and not destroyed; game code's "null or destroyed" test is !IsAlive(o).
     static bool IsAlive(const Object* obj) { return obj != nullptr && !obj->m_destroyed; }
 
 protected:

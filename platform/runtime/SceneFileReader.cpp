@@ -26,29 +26,29 @@ namespace {
 
 using Json = nlohmann::json;
 
-struct ComponentSpec {
+struct ComponentEntry {
     std::string type;
     std::optional<std::int64_t> id;
     const Json* fields = nullptr;
 };
 
-struct ObjectSpec {
+struct ObjectEntry {
     std::string name = "GameObject";
     std::string tag = "Untagged";
     int layer = 0;
     bool active = true;
-    int parent = -1;  // index into the specs
+    int parent = -1;  // index into the entries
     std::optional<std::int64_t> id;
     std::string path;  // names from the root, for messages
     std::string transformType;
     std::optional<std::int64_t> transformId;
     const Json* transformFields = nullptr;
-    std::vector<ComponentSpec> components;
+    std::vector<ComponentEntry> components;
 };
 
 struct BuiltObject {
     Ref<GameObject> object;
-    std::vector<Ref<Component>> components;  // parallel to the spec's; empty for skipped ones
+    std::vector<Ref<Component>> components;  // parallel to the entry's; empty for skipped ones
 };
 
 // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without the bracket.
@@ -89,7 +89,7 @@ struct SceneFileReader::Impl : SerializeContext {
     bool haveDoc = false;
     Scene* target = nullptr;
 
-    std::vector<ObjectSpec> specs;
+    std::vector<ObjectEntry> entries;
     std::vector<BuiltObject> built;
     std::unordered_map<std::int64_t, Ref<Object>> byId;
     std::vector<Ref<GameObject>> roots;
@@ -99,7 +99,7 @@ struct SceneFileReader::Impl : SerializeContext {
     bool released = false;
 
     // Where the field being read sits, for Warn.
-    const ObjectSpec* currentObject = nullptr;
+    const ObjectEntry* currentObject = nullptr;
     const std::string* currentComponent = nullptr;
     const std::string* currentField = nullptr;
 
@@ -115,7 +115,7 @@ struct SceneFileReader::Impl : SerializeContext {
 
     bool Malformed(const std::string& where, const std::string& what) {
         Log::Error(Prefix() + " is malformed at " + where + ": " + what + "; nothing was built from it");
-        specs.clear();
+        entries.clear();
         return false;
     }
 
@@ -157,12 +157,12 @@ bool SceneFileReader::Impl::Parse() {
     if (!doc.is_object()) return Malformed("the top", "the file must hold an object with an \"objects\" list");
     auto list = doc.find("objects");
     if (list == doc.end() || !list->is_array()) return Malformed("\"objects\"", "a list of objects is required");
-    specs.reserve(list->size());
+    entries.reserve(list->size());
     std::unordered_map<std::int64_t, int> objectIndex;
     std::unordered_set<std::int64_t> ids;
     for (std::size_t i = 0; i < list->size(); ++i)
         if (!ParseObject(i, (*list)[i], objectIndex, ids)) return false;
-    built.resize(specs.size());
+    built.resize(entries.size());
     parsed = true;
     return true;
 }
@@ -171,7 +171,7 @@ bool SceneFileReader::Impl::ParseObject(std::size_t index, const Json& e, std::u
                                         std::unordered_set<std::int64_t>& ids) {
     const std::string where = "objects[" + std::to_string(index) + "]";
     if (!e.is_object()) return Malformed(where, "each object must be a JSON object");
-    ObjectSpec spec;
+    ObjectEntry entry;
     auto idOf = [&](const Json& holder, const std::string& at, std::optional<std::int64_t>& out) {
         auto it = holder.find("id");
         if (it == holder.end()) return true;
@@ -183,54 +183,54 @@ bool SceneFileReader::Impl::ParseObject(std::size_t index, const Json& e, std::u
     };
     if (auto it = e.find("name"); it != e.end()) {
         if (!it->is_string()) return Malformed(where + ".name", "a name must be text");
-        spec.name = it->get<std::string>();
+        entry.name = it->get<std::string>();
     }
-    const std::string named = where + " (\"" + spec.name + "\")";
+    const std::string named = where + " (\"" + entry.name + "\")";
     if (auto it = e.find("tag"); it != e.end()) {
         if (!it->is_string()) return Malformed(named + ".tag", "a tag must be text");
-        spec.tag = it->get<std::string>();
+        entry.tag = it->get<std::string>();
     }
     if (auto it = e.find("layer"); it != e.end()) {
         if (!it->is_number_integer() || it->get<std::int64_t>() < 0 || it->get<std::int64_t>() > 31)
             return Malformed(named + ".layer", "a layer is a whole number from 0 to 31");
-        spec.layer = it->get<int>();
+        entry.layer = it->get<int>();
     }
     if (auto it = e.find("active"); it != e.end()) {
         if (!it->is_boolean()) return Malformed(named + ".active", "active must be true or false");
-        spec.active = it->get<bool>();
+        entry.active = it->get<bool>();
     }
-    if (!idOf(e, named, spec.id)) return false;
+    if (!idOf(e, named, entry.id)) return false;
     if (auto it = e.find("parent"); it != e.end() && !it->is_null()) {
         if (!it->is_number_integer()) return Malformed(named + ".parent", "a parent is the id of an object");
         auto p = objectIndex.find(it->get<std::int64_t>());
         if (p == objectIndex.end())
             return Malformed(named + ".parent",
                              "no object with the id " + std::to_string(it->get<std::int64_t>()) + " comes before this one");
-        spec.parent = p->second;
+        entry.parent = p->second;
     }
-    spec.path = spec.parent >= 0 ? specs[static_cast<std::size_t>(spec.parent)].path + "/" + spec.name : spec.name;
+    entry.path = entry.parent >= 0 ? entries[static_cast<std::size_t>(entry.parent)].path + "/" + entry.name : entry.name;
 
     if (auto t = e.find("transform"); t != e.end()) {
         const std::string at = named + ".transform";
         if (!t->is_object()) return Malformed(at, "a transform must be a JSON object");
-        if (!idOf(*t, at, spec.transformId)) return false;
+        if (!idOf(*t, at, entry.transformId)) return false;
         if (auto ty = t->find("type"); ty != t->end()) {
             if (!ty->is_string()) return Malformed(at + ".type", "a type must be a name");
-            spec.transformType = ty->get<std::string>();
+            entry.transformType = ty->get<std::string>();
         }
         if (auto f = t->find("fields"); f != t->end()) {
             if (!f->is_object()) return Malformed(at + ".fields", "fields must be a JSON object");
-            spec.transformFields = &*f;
+            entry.transformFields = &*f;
         }
     }
     if (auto cs = e.find("components"); cs != e.end()) {
         if (!cs->is_array()) return Malformed(named + ".components", "components must be a list");
-        spec.components.reserve(cs->size());
+        entry.components.reserve(cs->size());
         for (std::size_t k = 0; k < cs->size(); ++k) {
             const Json& c = (*cs)[k];
             const std::string at = named + ".components[" + std::to_string(k) + "]";
             if (!c.is_object()) return Malformed(at, "a component must be a JSON object");
-            ComponentSpec comp;
+            ComponentEntry comp;
             auto ty = c.find("type");
             if (ty == c.end() || !ty->is_string()) return Malformed(at + ".type", "a component needs its type name");
             comp.type = ty->get<std::string>();
@@ -239,42 +239,42 @@ bool SceneFileReader::Impl::ParseObject(std::size_t index, const Json& e, std::u
                 if (!f->is_object()) return Malformed(at + ".fields", "fields must be a JSON object");
                 comp.fields = &*f;
             }
-            spec.components.push_back(std::move(comp));
+            entry.components.push_back(std::move(comp));
         }
     }
-    if (spec.id) objectIndex.emplace(*spec.id, static_cast<int>(index));
-    specs.push_back(std::move(spec));
+    if (entry.id) objectIndex.emplace(*entry.id, static_cast<int>(index));
+    entries.push_back(std::move(entry));
     return true;
 }
 
 void SceneFileReader::Impl::Create(std::size_t index) {
-    const ObjectSpec& spec = specs[index];
+    const ObjectEntry& entry = entries[index];
     BuiltObject& out = built[index];
-    currentObject = &spec;
+    currentObject = &entry;
     Transform* parent = nullptr;
-    if (spec.parent >= 0)
-        if (GameObject* p = built[static_cast<std::size_t>(spec.parent)].object.get()) parent = p->transform();
-    GameObject* go = GameObject::Create(spec.name, parent);
+    if (entry.parent >= 0)
+        if (GameObject* p = built[static_cast<std::size_t>(entry.parent)].object.get()) parent = p->transform();
+    GameObject* go = GameObject::Create(entry.name, parent);
     out.object = go;
     if (parent == nullptr) roots.emplace_back(go);
-    go->tag(spec.tag);
-    go->layer(spec.layer);
-    if (!spec.active) go->SetActive(false);
+    go->tag(entry.tag);
+    go->layer(entry.layer);
+    if (!entry.active) go->SetActive(false);
 
     auto& registry = TypeRegistry::Instance();
-    if (!spec.transformType.empty() && spec.transformType != go->transform()->GetType().name()) {
-        const TypeInfo* t = registry.Find(spec.transformType);
+    if (!entry.transformType.empty() && entry.transformType != go->transform()->GetType().name()) {
+        const TypeInfo* t = registry.Find(entry.transformType);
         if (t == nullptr || !t->IsA(Transform::StaticType()))
-            Warn("unknown transform type \"" + spec.transformType + "\" (a plain transform is used)");
+            Warn("unknown transform type \"" + entry.transformType + "\" (a plain transform is used)");
         else
             go->ReplaceTransform(*t);
     }
-    if (spec.id) byId[*spec.id] = Ref<Object>(go);
-    if (spec.transformId) byId[*spec.transformId] = Ref<Object>(go->transform());
+    if (entry.id) byId[*entry.id] = Ref<Object>(go);
+    if (entry.transformId) byId[*entry.transformId] = Ref<Object>(go->transform());
 
-    out.components.resize(spec.components.size());
-    for (std::size_t k = 0; k < spec.components.size(); ++k) {
-        const ComponentSpec& cs = spec.components[k];
+    out.components.resize(entry.components.size());
+    for (std::size_t k = 0; k < entry.components.size(); ++k) {
+        const ComponentEntry& cs = entry.components[k];
         const TypeInfo* type = registry.Find(cs.type);
         if (type == nullptr) {
             Warn("unknown component type \"" + cs.type + "\" (skipped)");
@@ -331,15 +331,15 @@ void SceneFileReader::Impl::ApplyFields(Object& obj, const Json* fields, const s
 }
 
 void SceneFileReader::Impl::Fill(std::size_t index) {
-    const ObjectSpec& spec = specs[index];
+    const ObjectEntry& entry = entries[index];
     BuiltObject& out = built[index];
     GameObject* go = out.object.get();
     if (go == nullptr) return;
-    currentObject = &spec;
+    currentObject = &entry;
     static const std::string kTransform = "transform";
-    ApplyFields(*go->transform(), spec.transformFields, kTransform);
-    for (std::size_t k = 0; k < spec.components.size(); ++k)
-        if (Component* c = out.components[k].get()) ApplyFields(*c, spec.components[k].fields, spec.components[k].type);
+    ApplyFields(*go->transform(), entry.transformFields, kTransform);
+    for (std::size_t k = 0; k < entry.components.size(); ++k)
+        if (Component* c = out.components[k].get()) ApplyFields(*c, entry.components[k].fields, entry.components[k].type);
     currentObject = nullptr;
 }
 
@@ -370,7 +370,7 @@ bool SceneFileReader::Parse() {
 bool SceneFileReader::Step(std::size_t budget) {
     if (!m->parsed || m->released) return done();
     BuildingSceneGuard guard(m->target);
-    const std::size_t n = m->specs.size();
+    const std::size_t n = m->entries.size();
     while (budget > 0 && m->created < n) {
         m->Create(m->created++);
         --budget;
@@ -382,16 +382,16 @@ bool SceneFileReader::Step(std::size_t budget) {
     return done();
 }
 
-bool SceneFileReader::done() const { return m->parsed && m->filled == m->specs.size(); }
+bool SceneFileReader::done() const { return m->parsed && m->filled == m->entries.size(); }
 
 float SceneFileReader::progress() const {
     if (!m->parsed) return 0.0f;
-    const std::size_t n = m->specs.size();
+    const std::size_t n = m->entries.size();
     if (n == 0) return 1.0f;
     return static_cast<float>(m->created + m->filled) / static_cast<float>(2 * n);
 }
 
-std::size_t SceneFileReader::objectCount() const { return m->specs.size(); }
+std::size_t SceneFileReader::objectCount() const { return m->entries.size(); }
 
 std::vector<GameObject*> SceneFileReader::roots() const {
     std::vector<GameObject*> out;

@@ -84,7 +84,7 @@ public:
         });
     }
     Derived& SetEase(const AnimationCurve& curve) { return With([&](TweenCore& t) { t.ease(EaseSpec::FromCurve(curve)); }); }
-    Derived& SetEase(const EaseSpec& spec) { return With([&](TweenCore& t) { t.ease(spec); }); }
+    Derived& SetEase(const EaseSpec& shape) { return With([&](TweenCore& t) { t.ease(shape); }); }
     // -1 loops for ever.
     Derived& SetLoops(int loops, LoopType type = LoopType::Restart) { return With([&](TweenCore& t) { t.SetLoops(loops, type); }); }
     Derived& SetDelay(float seconds) { return With([&](TweenCore& t) { t.delay(seconds); }); }

@@ -70,9 +70,9 @@ TEST(EaseTest, BackOvershootIsAdjustable) {
 
 TEST(EaseTest, CurveIsReadOverItsOwnTimeSpan) {
     // A curve drawn over two seconds still spans the whole tween.
-    const EaseSpec spec = EaseSpec::FromCurve(AnimationCurve::Linear(0.0f, 0.0f, 2.0f, 1.0f));
-    EXPECT_NEAR(spec.Evaluate(0.5f), 0.5f, 1e-5f);
-    EXPECT_NEAR(spec.Evaluate(1.0f), 1.0f, 1e-5f);
+    const EaseSpec shape = EaseSpec::FromCurve(AnimationCurve::Linear(0.0f, 0.0f, 2.0f, 1.0f));
+    EXPECT_NEAR(shape.Evaluate(0.5f), 0.5f, 1e-5f);
+    EXPECT_NEAR(shape.Evaluate(1.0f), 1.0f, 1e-5f);
     // An empty curve holds the start.
     EXPECT_EQ(EaseSpec::FromCurve(AnimationCurve()).Evaluate(0.7f), 0.0f);
 }
