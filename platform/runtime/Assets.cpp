@@ -26,6 +26,12 @@ struct Registrations {
     std::map<std::string, Assets::TemplateBuilder, std::less<>> templates;
     std::map<std::string, Assets::AssetFactory, std::less<>> assets;
     std::vector<std::pair<std::string, Assets::Loader>> loaders;  // by extension, in registration order
+    struct Conversion {
+        const TypeInfo* from;
+        const TypeInfo* to;
+        Assets::Converter convert;
+    };
+    std::vector<Conversion> converters;
 };
 
 Registrations& R() {
@@ -51,6 +57,12 @@ public:
     std::unique_ptr<Scene> m_templates;
     std::unordered_map<std::string, Entry> m_entries;      // by the path the asset was found at
     std::unordered_map<std::string, std::string> m_alias;  // requested path -> found path
+    struct Converted {
+        Ref<Object> source;
+        const TypeInfo* type;
+        Ref<Object> result;
+    };
+    std::vector<Converted> m_converted;
     std::vector<std::unique_ptr<Object>> m_owned;
 };
 
@@ -209,8 +221,9 @@ Object* Resolve(AssetCache& cache, const std::string& key, std::string& found) {
         const std::string file = Assets::FilePath(c);
         if (!Files::FileExists(file)) continue;
         found = c;
-        // Another entry may already hold the file under its full name, or be loading it.
-        if (auto it = cache.m_entries.find(c); it != cache.m_entries.end()) {
+        // Another entry may already hold the file under its full name, or be loading it (the
+        // requested path itself is marked as loading by the caller).
+        if (auto it = cache.m_entries.find(c); c != key && it != cache.m_entries.end()) {
             if (it->second.loading) {
                 Log::Error("The asset \"" + c + "\" refers to itself while it is being loaded");
                 found.clear();
@@ -313,7 +326,34 @@ std::string Assets::PathOf(const Object* asset) {
     if (cache == nullptr) return {};
     for (auto& [path, entry] : cache->m_entries)
         if (entry.object.get() == asset) return path;
+    for (auto& c : cache->m_converted)
+        if (c.result.get() == asset) return PathOf(c.source.get());
     return {};
+}
+
+void Assets::RegisterConverter(const TypeInfo& from, const TypeInfo& to, Converter convert) {
+    for (auto& c : R().converters)
+        if (c.from == &from && c.to == &to) {
+            c.convert = std::move(convert);
+            return;
+        }
+    R().converters.push_back({&from, &to, std::move(convert)});
+}
+
+Object* Assets::As(Object* asset, const TypeInfo& wanted) {
+    if (asset == nullptr) return nullptr;
+    if (asset->GetType().IsA(wanted)) return asset;
+    AssetCache& cache = Cache();
+    for (auto& c : cache.m_converted)
+        if (c.source.get() == asset && c.type == &wanted && c.result) return c.result.get();
+    for (auto& conv : R().converters) {
+        if (!asset->GetType().IsA(*conv.from) || !conv.to->IsA(wanted)) continue;
+        Object* made = conv.convert(asset);
+        if (made == nullptr) continue;
+        cache.m_converted.push_back({Ref<Object>(asset), &wanted, Ref<Object>(made)});
+        return made;
+    }
+    return nullptr;
 }
 
 bool Assets::IsTemplateObject(const GameObject* go) {

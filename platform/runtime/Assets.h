@@ -23,6 +23,7 @@ namespace platform {
 
 class GameObject;
 class Object;
+class TypeInfo;
 
 class Assets {
 public:
@@ -30,6 +31,14 @@ public:
     // it to Assets::Adopt) and answers nullptr when the file cannot be read.
     using Loader = std::function<Object*(const std::string& filePath, const std::string& assetPath)>;
     static void RegisterLoader(std::string extension, Loader loader);
+
+    // Lets a loaded asset stand in where a field wants another type (an image file where a
+    // sprite is wanted). The converted object is made once per asset and counts as an asset of
+    // the same path, so it is written back the way it was read.
+    using Converter = std::function<Object*(Object* from)>;
+    static void RegisterConverter(const TypeInfo& from, const TypeInfo& to, Converter convert);
+    // `asset` itself when it is a `wanted`, else its conversion; nullptr when there is none.
+    static Object* As(Object* asset, const TypeInfo& wanted);
 
     // A template made in code: builds the hierarchy with GameObject::Create (the objects go
     // where templates are kept, asleep) and answers its root.

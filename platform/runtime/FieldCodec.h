@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/runtime/Assets.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Serialization.h"
 #include "platform/runtime/TypeRegistry.h"
@@ -127,7 +128,11 @@ struct JsonCodec<Ref<T>> {
             return false;
         }
         T* typed = dynamic_cast<T*>(target);
-        if (target != nullptr && typed == nullptr) return false;
+        if (target != nullptr && typed == nullptr) {
+            // An asset of another kind may stand in for this one (an image where a sprite is wanted).
+            if constexpr (requires { T::StaticType(); }) typed = dynamic_cast<T*>(Assets::As(target, T::StaticType()));
+            if (typed == nullptr) return false;
+        }
         out = typed;
         return true;
     }

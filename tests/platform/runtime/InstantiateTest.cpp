@@ -54,6 +54,13 @@ TEST_F(Templates, LoadedByResourcePathOnceAndAsleep) {
     EXPECT_EQ(t.log().size(), 0u) << "a missing resource is an answer, not an error";
 }
 
+TEST_F(Templates, APathWithItsExtensionLoadsOnFirstAsk) {
+    GameObject* cone = static_cast<GameObject*>(Assets::Load("Resources/Props/Cone.json"));
+    ASSERT_NE(cone, nullptr);
+    EXPECT_EQ(Resources::Load<GameObject>("Props/Cone"), cone);
+    EXPECT_EQ(t.log().size(), 0u);
+}
+
 TEST_F(Templates, EachCopyIsWholeAndIndependent) {
     GameObject* level = Resources::Load<GameObject>("Level/Level7");
     ASSERT_NE(level, nullptr);
