@@ -121,6 +121,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, boo
     c->m_gameObject = this;
     c->Object::name(name());
     m_components.push_back(std::move(component));
+    m_transform->OnComponentsChanged();
     if (wake) World::Current().OnComponentAdded(c);
     return c;
 }
@@ -140,6 +141,7 @@ std::vector<Component*> GameObject::GetComponents(std::string_view typeName) con
 
 void GameObject::RemoveDestroyedComponents() {
     std::erase_if(m_components, [](const std::unique_ptr<Component>& c) { return c->IsDestroyed(); });
+    m_transform->OnComponentsChanged();
 }
 
 namespace {

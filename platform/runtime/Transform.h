@@ -100,6 +100,9 @@ public:
 protected:
     // Called after the pose or the parent changed (rect transforms re-lay out).
     virtual void OnPoseChanged() {}
+    // Called after a component joined or left the object (rect transforms keep a digest of the
+    // object's components and refresh it only then).
+    virtual void OnComponentsChanged() {}
 
 private:
     friend class GameObject;
