@@ -2,12 +2,15 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ICanvasRaycastFilter.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/UiSystem.h"
@@ -31,6 +34,19 @@ struct Walk {
     std::vector<Hit> hits;
 };
 
+inline std::uint32_t Bits(float f) {
+    std::uint32_t b;
+    std::memcpy(&b, &f, sizeof b);
+    return b;
+}
+// x == 0 && y == 0 && z == 0 (either sign of zero), as one test.
+inline bool AllZero(float x, float y, float z) { return ((Bits(x) | Bits(y) | Bits(z)) << 1) == 0; }
+// x == 1 && y == 1 && z == 1 (one has a single encoding).
+inline bool AllOne(float x, float y, float z) {
+    constexpr std::uint32_t kOne = 0x3f800000u;
+    return ((Bits(x) ^ kOne) | (Bits(y) ^ kOne) | (Bits(z) ^ kOne)) == 0;
+}
+
 // The ray in `rt`'s local space, from the ray in its parent's space.
 inline UiRay ToLocal(const Transform* rt, const UiRay& r) {
     const Vector3& p = rt->localPosition();
@@ -38,12 +54,12 @@ inline UiRay ToLocal(const Transform* rt, const UiRay& r) {
     const Vector3& s = rt->localScale();
     Vector3 o(r.origin.x - p.x, r.origin.y - p.y, r.origin.z - p.z);
     Vector3 d = r.direction;
-    if (!(q.x == 0.0f && q.y == 0.0f && q.z == 0.0f)) {
+    if (!AllZero(q.x, q.y, q.z)) {
         Quaternion inv(-q.x, -q.y, -q.z, q.w);
         o = inv * o;
         d = inv * d;
     }
-    if (!(s.x == 1.0f && s.y == 1.0f && s.z == 1.0f)) {
+    if (!AllOne(s.x, s.y, s.z)) {
         o = Vector3(o.x / s.x, o.y / s.y, o.z / s.z);
         d = Vector3(d.x / s.x, d.y / s.y, d.z / s.z);
     }
@@ -69,10 +85,13 @@ void Visit(RectTransform* rt, const UiRay& parentRay, bool groupBlocked, Canvas*
     for (CanvasGroup* group : parts.groups)
         if (group->enabled())
             groupBlocked = group->ignoreParentGroups() ? !group->blocksRaycasts() : (groupBlocked || !group->blocksRaycasts());
-    for (const auto& [owner, filter] : parts.filters) {
+    for (const auto& [owner, filter, image] : parts.filters) {
         if (!owner->enabled()) continue;
-        bool valid = hasPoint ? filter->IsRaycastLocationValidLocal(local, w.screen, w.camera)
-                              : filter->IsRaycastLocationValid(w.screen, w.camera);
+        // An image without a hit threshold takes every point (its test opens with that check).
+        bool valid = image != nullptr && image->alphaHitTestMinimumThreshold <= 0.0f
+                         ? true
+                         : hasPoint ? filter->IsRaycastLocationValidLocal(local, w.screen, w.camera)
+                                    : filter->IsRaycastLocationValid(w.screen, w.camera);
         // A refusing filter refuses every hit below it as well.
         if (!valid) {
             if (graphic != nullptr) graphic->depth(w.depth++);

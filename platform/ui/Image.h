@@ -27,6 +27,8 @@ public:
     void overrideSprite(Sprite* s);
     // The override sprite when set, else the sprite.
     Sprite* activeSprite() const;
+    // Either sprite was ever given (alive or not): without one the image reports fixed sizes.
+    bool anySpriteSet() const { return m_sprite.IsSet() || m_overrideSprite.IsSet(); }
 
     Type type() const { return m_type; }
     void type(Type t);

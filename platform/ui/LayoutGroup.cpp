@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "platform/base/Mathf.h"
@@ -10,6 +11,52 @@
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
+
+namespace {
+
+// A copy of a group's child list for one placement: placing a child can run a nested rebuild
+// that recomputes the list under the loop. The copies' storage is reused between placements.
+class ChildListCopy {
+public:
+    explicit ChildListCopy(const std::vector<RectTransform*>& from) {
+        if (!s_spare.empty()) {
+            m_list = std::move(s_spare.back());
+            s_spare.pop_back();
+        }
+        m_list.assign(from.begin(), from.end());
+    }
+    ~ChildListCopy() {
+        m_list.clear();
+        s_spare.push_back(std::move(m_list));
+    }
+    ChildListCopy(const ChildListCopy&) = delete;
+    ChildListCopy& operator=(const ChildListCopy&) = delete;
+    std::vector<RectTransform*>& list() { return m_list; }
+
+private:
+    std::vector<RectTransform*> m_list;
+    static inline std::vector<std::vector<RectTransform*>> s_spare;
+};
+
+// Component `axis` (0: x, 1: y) read in place; the maths types index through a call.
+inline float& Along(Vector2& v, int axis) { return axis <= 0 ? v.x : v.y; }
+inline float Along(const Vector2& v, int axis) { return axis <= 0 ? v.x : v.y; }
+inline float Along(const Vector3& v, int axis) { return axis <= 0 ? v.x : v.y; }
+
+// The same comparisons as the maths library's, inlined for the per-child loops.
+inline float Clamp(float value, float min, float max) {
+    if (value < min) return min;
+    if (value > max) return max;
+    return value;
+}
+inline float Clamp01(float value) {
+    if (value < 0.0f) return 0.0f;
+    if (value > 1.0f) return 1.0f;
+    return value;
+}
+inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+
+}  // namespace
 
 // --- LayoutGroup -------------------------------------------------------------------------
 
@@ -46,10 +93,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     for (const auto& child : self->children()) {
         auto* rt = RectTransform::Of(child->transform());
         if (rt == nullptr || !child->activeInHierarchy()) continue;
-        bool ignore = false;
-        for (const auto& e : rt->parts().elements)
-            if (e.ignorer != nullptr && e.owner->isActiveAndEnabled() && e.ignorer->ignoreLayout()) ignore = true;
-        if (!ignore) m_rectChildren.push_back(rt);
+        if (!LayoutRebuilder::IgnoresLayout(rt)) m_rectChildren.push_back(rt);
     }
 }
 
@@ -60,30 +104,36 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
     float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? m_padding.horizontal() : m_padding.vertical());
-    float available = rectTransform()->rect().size()[axis];
+    float available = Along(rectTransform()->rect().size(), axis);
     float surplus = available - required;
     return static_cast<float>(axis == 0 ? m_padding.left : m_padding.top) + surplus * GetAlignmentOnAxis(axis);
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {
-    m_totalMin[axis] = totalMin;
-    m_totalPreferred[axis] = totalPreferred;
-    m_totalFlexible[axis] = totalFlexible;
+    auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    if (same(Along(m_totalMin, axis), totalMin) && same(Along(m_totalPreferred, axis), totalPreferred) &&
+        same(Along(m_totalFlexible, axis), totalFlexible))
+        return;
+    // New totals: whatever a parent kept of this group's sizes is out of date.
+    rectTransform()->ForgetLayoutSizes();
+    Along(m_totalMin, axis) = totalMin;
+    Along(m_totalPreferred, axis) = totalPreferred;
+    Along(m_totalFlexible, axis) = totalFlexible;
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos, float size, float scaleFactor) {
     if (rect == nullptr) return;
     Vector2 sd = rect->sizeDelta(), ap = rect->anchoredPosition();
-    sd[axis] = size;
-    const float pivot = rect->pivot()[axis];
+    Along(sd, axis) = size;
+    const float pivot = Along(rect->pivot(), axis);
     // The inset is measured with the scaled size, the size delta stays unscaled.
-    ap[axis] = axis == 0 ? pos + size * pivot * scaleFactor : -pos - size * (1.0f - pivot) * scaleFactor;
+    Along(ap, axis) = axis == 0 ? pos + size * pivot * scaleFactor : -pos - size * (1.0f - pivot) * scaleFactor;
     rect->SetAnchorsPositionAndSize(Vector2(0.0f, 1.0f), Vector2(0.0f, 1.0f), ap, sd);
 }
 
 void LayoutGroup::SetChildAlongAxisKeepSize(RectTransform* rect, int axis, float pos, float scaleFactor) {
     if (rect == nullptr) return;
-    SetChildAlongAxis(rect, axis, pos, rect->sizeDelta()[axis], scaleFactor);
+    SetChildAlongAxis(rect, axis, pos, Along(rect->sizeDelta(), axis), scaleFactor);
 }
 
 // --- HorizontalOrVerticalLayoutGroup --------------------------------------------------------
@@ -97,13 +147,14 @@ void HorizontalOrVerticalLayoutGroup::spacing(float v) {
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand,
                                                     float& min, float& preferred, float& flexible) const {
     if (!controlSize) {
-        min = child->sizeDelta()[axis];
+        min = Along(child->sizeDelta(), axis);
         preferred = min;
         flexible = 0.0f;
     } else {
-        min = LayoutUtility::GetMinSize(child, axis);
-        preferred = LayoutUtility::GetPreferredSize(child, axis);
-        flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        const LayoutSizes sizes = LayoutRebuilder::ChildSizes(child, axis);
+        min = sizes.min;
+        preferred = sizes.preferred;
+        flexible = sizes.flexible;
     }
     if (forceExpand) flexible = std::max(flexible, 1.0f);
 }
@@ -120,7 +171,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
         float min, preferred, flexible;
         GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
         if (useScale) {
-            float s = child->localScale()[axis];
+            float s = Along(child->localScale(), axis);
             min *= s;
             preferred *= s;
             flexible *= s;
@@ -144,27 +195,34 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
-    const float size = rectTransform()->rect().size()[axis];
+    const RectTransform* self = rectTransform();
+    const float size = Along(self->rect().size(), axis);
     const bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
     const bool useScale = axis == 0 ? childScaleWidth : childScaleHeight;
     const bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     const float alignment = GetAlignmentOnAxis(axis);
     const bool alongOtherAxis = isVertical ^ (axis == 1);
-    std::vector<RectTransform*> children = rectChildren();
+    ChildListCopy copy(rectChildren());
+    std::vector<RectTransform*>& children = copy.list();
     if (reverseArrangement) std::reverse(children.begin(), children.end());
 
     if (alongOtherAxis) {
         const float innerSize = size - static_cast<float>(axis == 0 ? m_padding.horizontal() : m_padding.vertical());
+        // GetStartOffset per child, its invariants taken out of the loop (the rectangle is read
+        // afresh each time, as placing a child may resize it).
+        const float padding = static_cast<float>(axis == 0 ? m_padding.horizontal() : m_padding.vertical());
+        const float lead = static_cast<float>(axis == 0 ? m_padding.left : m_padding.top);
         for (RectTransform* child : children) {
             float min, preferred, flexible;
             GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
-            const float scale = useScale ? child->localScale()[axis] : 1.0f;
-            float required = Mathf::Clamp(innerSize, min, flexible > 0.0f ? size : preferred);
-            float start = GetStartOffset(axis, required * scale);
+            const float scale = useScale ? Along(child->localScale(), axis) : 1.0f;
+            float required = Clamp(innerSize, min, flexible > 0.0f ? size : preferred);
+            const float surplus = Along(self->rect().size(), axis) - (required * scale + padding);
+            float start = lead + surplus * alignment;
             if (controlSize) {
                 SetChildAlongAxis(child, axis, start, required, scale);
             } else {
-                float offsetInCell = (required - child->sizeDelta()[axis]) * alignment;
+                float offsetInCell = (required - Along(child->sizeDelta(), axis)) * alignment;
                 SetChildAlongAxisKeepSize(child, axis, start + offsetInCell, scale);
             }
         }
@@ -182,16 +240,16 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
     float minMaxLerp = 0.0f;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
-        minMaxLerp = Mathf::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
+        minMaxLerp = Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
     for (RectTransform* child : children) {
         float min, preferred, flexible;
         GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
-        const float scale = useScale ? child->localScale()[axis] : 1.0f;
-        float childSize = Mathf::Lerp(min, preferred, minMaxLerp) + flexible * flexMultiplier;
+        const float scale = useScale ? Along(child->localScale(), axis) : 1.0f;
+        float childSize = Lerp(min, preferred, minMaxLerp) + flexible * flexMultiplier;
         if (controlSize) {
             SetChildAlongAxis(child, axis, pos, childSize, scale);
         } else {
-            float offsetInCell = (childSize - child->sizeDelta()[axis]) * alignment;
+            float offsetInCell = (childSize - Along(child->sizeDelta(), axis)) * alignment;
             SetChildAlongAxisKeepSize(child, axis, pos + offsetInCell, scale);
         }
         pos += childSize * scale + m_spacing;
@@ -324,6 +382,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
 // --- LayoutElement, ContentSizeFitter -------------------------------------------------------
 
 void LayoutElement::SetDirty() {
+    // Even when this element no longer counts (just disabled), the sizes it took part in changed.
+    if (RectTransform* rt = RectTransform::Of(transform())) rt->ForgetLayoutSizes();
     if (!IsActive()) return;
     LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }

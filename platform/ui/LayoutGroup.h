@@ -52,9 +52,9 @@ public:
     void OnTransformChildrenChanged() override { SetDirty(); }
 
 protected:
-    float GetTotalMinSize(int axis) const { return m_totalMin[axis]; }
-    float GetTotalPreferredSize(int axis) const { return m_totalPreferred[axis]; }
-    float GetTotalFlexibleSize(int axis) const { return m_totalFlexible[axis]; }
+    float GetTotalMinSize(int axis) const { return axis <= 0 ? m_totalMin.x : m_totalMin.y; }
+    float GetTotalPreferredSize(int axis) const { return axis <= 0 ? m_totalPreferred.x : m_totalPreferred.y; }
+    float GetTotalFlexibleSize(int axis) const { return axis <= 0 ? m_totalFlexible.x : m_totalFlexible.y; }
     float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
     float GetAlignmentOnAxis(int axis) const;
     void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);

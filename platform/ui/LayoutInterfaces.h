@@ -4,6 +4,13 @@
 
 namespace platform {
 
+// What the layout elements of one rect transform report along one axis.
+struct LayoutSizes {
+    float min = 0.0f;
+    float preferred = 0.0f;
+    float flexible = 0.0f;
+};
+
 class ILayoutElement {
 public:
     virtual ~ILayoutElement() = default;

@@ -2,9 +2,12 @@
 // Rebuilding layouts: a change marks the outermost layout group above an element (its layout
 // root); roots are rebuilt before drawing, or at once on request.
 
-namespace platform {
+#include <cstdint>
 
-class RectTransform;
+#include "platform/ui/LayoutInterfaces.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
 
 class LayoutRebuilder {
 public:
@@ -12,6 +15,34 @@ public:
     static void ForceRebuildLayoutImmediate(RectTransform* rect);
     // One pass over a root: sizes horizontally, placement horizontally, then the same vertically.
     static void Rebuild(RectTransform* root);
+
+    // A child's sizes for its group. Within one axis of a rebuild the sizes are read once and
+    // kept: the group reads them when it totals its children and again when it places them,
+    // and nothing between those two reads changes what the children report unless it marks
+    // their layout (which drops what was kept). Where every element is of a type that marks
+    // each change of what it reports (layout elements, groups, images without a sprite), the
+    // sizes are kept from one rebuild to the next as well.
+    static LayoutSizes ChildSizes(RectTransform* child, int axis) {
+        // The component list is checked first: a changed list drops what was kept.
+        child->parts();
+        if (const LayoutSizes* kept = child->keptLayoutSizes(axis, s_pass[axis])) return *kept;
+        return ReadChildSizes(child, axis);
+    }
+    // Whether an enabled element takes the child out of its group's layout.
+    static bool IgnoresLayout(RectTransform* child) {
+        if (!child->parts().hasIgnorer) return false;
+        if (int kept = child->keptIgnoreLayout(); kept >= 0) return kept != 0;
+        return ReadIgnoresLayout(child);
+    }
+
+private:
+    class PassScope;
+    static bool ReadIgnoresLayout(RectTransform* child);
+    static LayoutSizes ReadChildSizes(RectTransform* child, int axis);
+    // The layout pass under way along each axis (0: none). A pass number is never reused, so
+    // sizes kept by an earlier or a nested rebuild never pass for this one's.
+    static inline std::uint64_t s_lastPass = 0;
+    static inline std::uint64_t s_pass[2] = {0, 0};
 };
 
 // The layout values of a rect transform as its layout elements report them (the element of
@@ -27,6 +58,8 @@ public:
     static float GetMinHeight(RectTransform* rect) { return GetMinSize(rect, 1); }
     static float GetPreferredHeight(RectTransform* rect) { return GetPreferredSize(rect, 1); }
     static float GetFlexibleHeight(RectTransform* rect) { return GetFlexibleSize(rect, 1); }
+    // All three in one walk over the elements (the same values as the calls above).
+    static LayoutSizes GetSizes(RectTransform* rect, int axis);
 };
 
 }  // namespace platform

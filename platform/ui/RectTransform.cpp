@@ -6,7 +6,10 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ICanvasRaycastFilter.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/LayoutInterfaces.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIBehaviour.h"
 
 namespace platform {
@@ -146,11 +149,8 @@ void RectTransform::Refresh() {
     if (sizeChanged) NotifyDimensionsChanged();
 }
 
-void RectTransform::SetAnchorsPositionAndSize(const Vector2& aMin, const Vector2& aMax, const Vector2& anchoredPos,
-                                              const Vector2& size) {
-    if (SameBits(aMin, m_anchorMin) && SameBits(aMax, m_anchorMax) && SameBits(anchoredPos, m_anchoredPosition) &&
-        SameBits(size, m_sizeDelta))
-        return;
+void RectTransform::SetAnchorsPositionAndSizeNow(const Vector2& aMin, const Vector2& aMax, const Vector2& anchoredPos,
+                                                 const Vector2& size) {
     m_anchorMin = aMin;
     m_anchorMax = aMax;
     m_anchoredPosition = anchoredPos;
@@ -169,12 +169,13 @@ void RectTransform::SetDriven(const Vector2& aMin, const Vector2& aMax, const Ve
 void RectTransform::OnPoseChanged() {
     if (m_syncing || gameObject() == nullptr) return;
     Transform* p = parent();
-    const bool parentChanged = !m_parentKnown || m_cachedParent.get() != p;
+    const bool parentChanged = !m_parentKnown || m_cachedParentAddress != p;
     if (!parentChanged && SameBits(localPosition(), m_cachedLocal)) return;
     Transform* oldParent = m_cachedParent.get();
     if (parentChanged) {
         m_parentKnown = true;
         m_cachedParent = p;
+        m_cachedParentAddress = p;
         m_parentRect = Of(p);
     }
     // Someone moved the transform itself (or gave it a new parent): keep where it is now.
@@ -188,44 +189,54 @@ void RectTransform::OnPoseChanged() {
     }
 }
 
-const UiParts& RectTransform::parts() {
-    const auto& comps = gameObject()->components();
-    const Component* back = comps.empty() ? nullptr : comps.back().get();
-    if (comps.size() != m_seenCount || back != m_seenBack) {
-        m_parts = UiParts();
-        for (const auto& c : comps) {
-            auto* u = dynamic_cast<UIBehaviour*>(c.get());
-            if (u == nullptr) continue;
-            m_parts.all.push_back(u);
-            if (auto* g = dynamic_cast<Graphic*>(u); g != nullptr && m_parts.graphic == nullptr) m_parts.graphic = g;
-            if (auto* cv = dynamic_cast<Canvas*>(u)) m_parts.canvases.push_back(cv);
-            if (auto* grp = dynamic_cast<CanvasGroup*>(u)) {
-                m_parts.groups.push_back(grp);
-            } else if (auto* f = dynamic_cast<ICanvasRaycastFilter*>(u)) {
-                m_parts.filters.emplace_back(u, f);
-            }
-            if (auto* e = dynamic_cast<ILayoutElement*>(u)) m_parts.elements.push_back({u, e, dynamic_cast<ILayoutIgnorer*>(u)});
-            if (auto* lc = dynamic_cast<ILayoutController*>(u)) {
-                m_parts.controllers.emplace_back(u, lc);
-                if (dynamic_cast<ILayoutGroup*>(u) != nullptr) m_parts.groupControllers.push_back(u);
-                if (dynamic_cast<ILayoutSelfController*>(u) != nullptr) m_parts.selfControllers.push_back(u);
-            }
+void RectTransform::RefreshParts() {
+    m_parts = UiParts();
+    ForgetLayoutSizes();
+    if (gameObject() == nullptr) return;
+    m_partsStale = false;
+    for (const auto& c : gameObject()->components()) {
+        auto* u = dynamic_cast<UIBehaviour*>(c.get());
+        if (u == nullptr) continue;
+        // Exact types only: a derived class may override what its base leaves empty.
+        const std::type_info& type = typeid(*u);
+        if (type == typeid(LayoutElement) && m_parts.all.size() < 64)
+            m_parts.ignoresResize |= std::uint64_t{1} << m_parts.all.size();
+        if (dynamic_cast<ILayoutElement*>(u) != nullptr) {
+            if (type != typeid(Image) && type != typeid(Text) && type != typeid(LayoutElement)) m_parts.elementsCalculate = true;
+            if (type != typeid(Image) && type != typeid(LayoutElement) && type != typeid(HorizontalLayoutGroup) &&
+                type != typeid(VerticalLayoutGroup) && type != typeid(GridLayoutGroup))
+                m_parts.elementsMarkChanges = false;
         }
-        m_seenCount = comps.size();
-        m_seenBack = back;
+        if (dynamic_cast<ILayoutIgnorer*>(u) != nullptr) {
+            m_parts.hasIgnorer = true;
+            if (type != typeid(LayoutElement)) m_parts.ignorersMarkChanges = false;
+        }
+        Image* image = type == typeid(Image) ? static_cast<Image*>(u) : nullptr;
+        m_parts.all.push_back(u);
+        if (auto* g = dynamic_cast<Graphic*>(u); g != nullptr && m_parts.graphic == nullptr) m_parts.graphic = g;
+        if (auto* cv = dynamic_cast<Canvas*>(u)) m_parts.canvases.push_back(cv);
+        if (auto* grp = dynamic_cast<CanvasGroup*>(u)) {
+            m_parts.groups.push_back(grp);
+        } else if (auto* f = dynamic_cast<ICanvasRaycastFilter*>(u)) {
+            m_parts.filters.push_back({u, f, image});
+        }
+        if (auto* e = dynamic_cast<ILayoutElement*>(u)) m_parts.elements.push_back({u, e, dynamic_cast<ILayoutIgnorer*>(u), image});
+        if (auto* lc = dynamic_cast<ILayoutController*>(u)) {
+            const bool sizesSelf = dynamic_cast<ILayoutSelfController*>(u) != nullptr;
+            m_parts.controllers.push_back({u, lc, sizesSelf});
+            if (dynamic_cast<ILayoutGroup*>(u) != nullptr) m_parts.groupControllers.push_back(u);
+            if (sizesSelf) m_parts.selfControllers.push_back(u);
+        }
     }
-    return m_parts;
 }
 
-RectTransform* RectTransform::Of(Transform* t) {
-    if (t == nullptr) return nullptr;
-    if (typeid(*t) == typeid(RectTransform)) return static_cast<RectTransform*>(t);
-    return dynamic_cast<RectTransform*>(t);
-}
+RectTransform* RectTransform::OfDerived(Transform* t) { return dynamic_cast<RectTransform*>(t); }
 
 void RectTransform::NotifyDimensionsChanged() {
-    const auto& list = uiComponents();
+    const UiParts& p = parts();
+    const auto& list = p.all;
     for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i < 64 && (p.ignoresResize >> i & 1u) != 0) continue;
         UIBehaviour* u = list[i];
         if (!u->IsDestroyed() && u->isActiveAndEnabled()) u->OnRectTransformDimensionsChange();
     }

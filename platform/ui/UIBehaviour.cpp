@@ -5,8 +5,7 @@
 namespace platform {
 
 RectTransform* UIBehaviour::rectTransform() const {
-    Transform* t = transform();
-    if (auto* rt = dynamic_cast<RectTransform*>(t)) return rt;
+    if (RectTransform* rt = RectTransform::Of(transform())) return rt;
     return gameObject()->ReplaceTransform<RectTransform>();
 }
 

@@ -20,6 +20,21 @@ UiSystem::UiSystem(World& world) {
     }, -1000);
 }
 
+UiSystem::~UiSystem() {
+    if (s_last == this) {
+        s_last = nullptr;
+        s_lastWorld = nullptr;
+    }
+}
+
+UiSystem& UiSystem::Lookup() {
+    World& w = World::Current();
+    UiSystem& ui = w.System<UiSystem>();
+    s_lastWorld = &w;
+    s_last = &ui;
+    return ui;
+}
+
 UiSystem* UiSystem::CurrentOrNull() {
     World* w = World::CurrentOrNull();
     return w != nullptr ? w->FindSystem<UiSystem>() : nullptr;

@@ -25,7 +25,14 @@ class RectTransform;
 class UiSystem : public WorldSystem {
 public:
     explicit UiSystem(World& world);
-    static UiSystem& Current() { return World::Current().System<UiSystem>(); }
+    ~UiSystem() override;
+    // The current world's interface state. Graphics ask for it on every resize, so the last
+    // answer is kept (and forgotten when that system goes with its world).
+    static UiSystem& Current() {
+        World* w = World::CurrentOrNull();
+        if (w != nullptr && w == s_lastWorld) return *s_last;
+        return Lookup();
+    }
     static UiSystem* CurrentOrNull();
 
     template <class T>
@@ -71,6 +78,10 @@ public:
     Ref<Font> defaultFont;
 
 private:
+    static UiSystem& Lookup();
+    static inline World* s_lastWorld = nullptr;
+    static inline UiSystem* s_last = nullptr;
+
     struct Fade {
         Ref<Graphic> graphic;
         Color from, to;
