@@ -68,10 +68,7 @@ void Graphic::SetAllDirty() {
 }
 
 void Graphic::SetLayoutDirty() {
-    if (gameObject() == nullptr) return;
-    // What it reports may have changed even while it does not count (a sprite set while off).
-    if (RectTransform* rt = RectTransform::Of(transform())) rt->ForgetLayoutSizes();
-    if (!isActiveAndEnabled()) return;
+    if (gameObject() == nullptr || !isActiveAndEnabled()) return;
     LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 

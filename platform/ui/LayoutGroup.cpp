@@ -382,10 +382,13 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
 // --- LayoutElement, ContentSizeFitter -------------------------------------------------------
 
 void LayoutElement::SetDirty() {
-    // Even when this element no longer counts (just disabled), the sizes it took part in changed.
-    if (RectTransform* rt = RectTransform::Of(transform())) rt->ForgetLayoutSizes();
     if (!IsActive()) return;
     LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
+
+void LayoutElement::OnDisable() {
+    // Already off, so SetDirty would not mark; the layout it took part in changed all the same.
+    if (gameObject() != nullptr) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
 void ContentSizeFitter::horizontalFit(FitMode m) {

@@ -165,7 +165,7 @@ public:
     void CalculateLayoutInputVertical() override {}
 
     void OnEnable() override { SetDirty(); }
-    void OnDisable() override { SetDirty(); }
+    void OnDisable() override;
     void OnTransformParentChanged() override { SetDirty(); }
 
 private:

@@ -71,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ChangeCase{"PreferredWidthSet", [](LayoutChange& f) { f.element->preferredWidth(150); }, 150, 150},
         // The image (no sprite: nothing preferred) is all that is left.
+        ChangeCase{"ElementDisabled", [](LayoutChange& f) { f.element->enabled(false); }, 0, 0},
         ChangeCase{"ElementRemoved", [](LayoutChange& f) { Object::DestroyImmediate(f.element); }, 0, 0},
         ChangeCase{"ElementOfHigherPriorityAdded",
                    [](LayoutChange& f) {
@@ -127,6 +128,9 @@ TEST_F(LayoutChange, NestedGroupReportsNewTotalsToTheGroupAbove) {
     element->preferredWidth(30);
     t.Step();
     EXPECT_FLOAT_EQ(row->sizeDelta().x, 80);
+    b->gameObject()->SetActive(false);
+    t.Step();
+    EXPECT_FLOAT_EQ(row->sizeDelta().x, 30);
 }
 
 // Sizes that come from code, not stored values: a derived element is read every time.
