@@ -12,6 +12,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/JsonErrors.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/SceneFileReader.h"
 #include "platform/runtime/Serialization.h"
@@ -87,14 +88,6 @@ private:
     std::string m_file;
 };
 
-std::string ParseErrorText(const std::exception& e) {
-    std::string what = e.what();
-    if (!what.empty() && what.front() == '[') {
-        auto close = what.find("] ");
-        if (close != std::string::npos) what = what.substr(close + 2);
-    }
-    return what;
-}
 
 GameObject* BuildTemplate(AssetCache& cache, const std::string& path, const Assets::TemplateBuilder& build) {
     Scene& holding = *cache.m_templates;
@@ -184,7 +177,7 @@ Object* LoadJsonFile(AssetCache& cache, const std::string& path, const std::stri
     try {
         doc = nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error& e) {
-        Log::Error("Data file \"" + path + "\" is malformed: " + ParseErrorText(e) + "; nothing was built from it");
+        Log::Error("Data file \"" + path + "\" is malformed: " + JsonErrorText(e) + "; nothing was built from it");
         return nullptr;
     }
     if (doc.is_object() && doc.contains("objects")) return LoadTemplateDocument(cache, path, std::move(doc));

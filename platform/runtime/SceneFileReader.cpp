@@ -14,6 +14,7 @@
 #include "platform/runtime/Component.h"
 #include "platform/runtime/FieldCodec.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/JsonErrors.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/Serialization.h"
 #include "platform/runtime/Transform.h"
@@ -51,15 +52,6 @@ struct BuiltObject {
     std::vector<Ref<Component>> components;  // parallel to the entry's; empty for skipped ones
 };
 
-// "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without the bracket.
-std::string ParseErrorText(const std::exception& e) {
-    std::string what = e.what();
-    if (!what.empty() && what.front() == '[') {
-        auto close = what.find("] ");
-        if (close != std::string::npos) what = what.substr(close + 2);
-    }
-    return what;
-}
 
 // Who the guard answers to: the file's objects go into `scene` while it lives.
 class BuildingSceneGuard {
@@ -148,7 +140,7 @@ bool SceneFileReader::Impl::Parse() {
         try {
             doc = Json::parse(text);
         } catch (const Json::parse_error& e) {
-            Log::Error(Prefix() + " is malformed: " + ParseErrorText(e) + "; nothing was built from it");
+            Log::Error(Prefix() + " is malformed: " + JsonErrorText(e) + "; nothing was built from it");
             return false;
         }
         haveDoc = true;

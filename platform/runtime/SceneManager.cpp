@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/runtime/Assets.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/JsonErrors.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/SceneFileReader.h"
 #include "platform/runtime/SceneLoadQueue.h"
@@ -38,14 +39,6 @@ std::string FileOf(const std::string& name) {
     return Files::FileExists(Assets::FilePath(path)) ? path : std::string();
 }
 
-std::string ParseErrorText(const std::exception& e) {
-    std::string what = e.what();
-    if (!what.empty() && what.front() == '[') {
-        auto close = what.find("] ");
-        if (close != std::string::npos) what = what.substr(close + 2);
-    }
-    return what;
-}
 }  // namespace
 
 void SceneManager::RegisterScene(const std::string& name, Builder build) { R().builders[name] = std::move(build); }
@@ -79,7 +72,7 @@ bool SceneManager::LoadBuildList(std::string_view assetPath) {
     try {
         doc = nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error& e) {
-        Log::Error("Build list \"" + file + "\" is malformed: " + ParseErrorText(e));
+        Log::Error("Build list \"" + file + "\" is malformed: " + JsonErrorText(e));
         return false;
     }
     auto bad = [&](const std::string& where, const std::string& what) {
