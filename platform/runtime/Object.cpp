@@ -13,32 +13,6 @@ int g_nextInstanceId = 0;
 
 constinit ObjectTable ObjectTable::s_instance;
 
-ObjectHandle ObjectTable::Add(Object* obj) {
-    if (m_slots.empty()) m_slots.push_back(Slot{});
-    std::uint32_t slot;
-    if (!m_free.empty()) {
-        slot = m_free.back();
-        m_free.pop_back();
-    } else {
-        slot = static_cast<std::uint32_t>(m_slots.size());
-        m_slots.push_back(Slot{});
-    }
-    Slot& s = m_slots[slot];
-    s.object = obj;
-    if (++s.generation == 0) s.generation = 1;  // 0 is the null handle's
-    return ObjectHandle{slot, s.generation};
-}
-
-void ObjectTable::Remove(ObjectHandle h) {
-    if (h.slot == 0 || h.slot >= m_slots.size()) return;
-    Slot& s = m_slots[h.slot];
-    if (s.generation != h.generation) return;
-    s.object = nullptr;
-    // Bump now so outstanding handles go empty at once; the next Add bumps again.
-    if (++s.generation == 0) s.generation = 1;
-    m_free.push_back(h.slot);
-}
-
 Object::Object() : Object(std::string()) {}
 
 Object::Object(std::string name) : m_name(std::move(name)) {

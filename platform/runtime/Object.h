@@ -11,17 +11,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/SlotTable.h"
+
 namespace platform {
 
 class TypeInfo;
 class GameObject;
 const std::string& TypeNameOf(const TypeInfo& type);
 
-struct ObjectHandle {
-    std::uint32_t slot = 0;
-    std::uint32_t generation = 0;  // 0 never names a live object
-    bool operator==(const ObjectHandle&) const = default;
-};
+using ObjectHandle = SlotHandle;
 
 class Object {
 public:
@@ -76,29 +74,16 @@ class ObjectTable {
 public:
     // Constant-initialised, so it exists before any object and costs no guard on access.
     static ObjectTable& Instance() { return s_instance; }
-
-    // The hot path of every Ref: one bounds test, one load, one compare.
-    Object* Resolve(ObjectHandle h) const {
-        if (h.slot >= m_slots.size()) return nullptr;
-        const Slot& s = m_slots[h.slot];
-        return s.generation == h.generation ? s.object : nullptr;
-    }
-
-    std::size_t LiveCount() const { return m_slots.empty() ? 0 : m_slots.size() - m_free.size() - 1; }
+    Object* Resolve(ObjectHandle h) const { return m_table.Resolve(h); }
+    std::size_t LiveCount() const { return m_table.LiveCount(); }
 
 private:
     friend class Object;
-    constexpr ObjectTable() = default;  // slot 0 is added on first use and stays empty: the null handle
+    constexpr ObjectTable() = default;
+    ObjectHandle Add(Object* obj) { return m_table.Add(obj); }
+    void Remove(ObjectHandle h) { m_table.Remove(h); }
     static constinit ObjectTable s_instance;
-    ObjectHandle Add(Object* obj);
-    void Remove(ObjectHandle h);
-
-    struct Slot {
-        Object* object = nullptr;
-        std::uint32_t generation = 0;
-    };
-    std::vector<Slot> m_slots;
-    std::vector<std::uint32_t> m_free;
+    SlotTable<Object> m_table;
 };
 
 }  // namespace platform
