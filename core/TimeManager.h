@@ -26,8 +26,8 @@ public:
 
     inline static platform::Ref<TimeManager> instance;
     inline static const bool dontDestroyOnLoad = true;
-    // Guards the search for and creation of the manager. Re-entrant like the original lock
-    // statement, so a manager created from inside a creation step cannot deadlock.
+    // Guards the search for and creation of the manager. Re-entrant, so a manager created from
+    // inside a creation step cannot deadlock.
     inline static std::recursive_mutex instanceLock;
 
     // 0 while any lock is held, else the requested scale. Both forms create the manager.

@@ -105,7 +105,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
 
-    // Lookups over the loaded scenes (active objects only, like the original engine).
+    // Lookups over the loaded scenes (active objects only).
     static GameObject* Find(std::string_view nameOrPath);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);

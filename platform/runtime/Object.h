@@ -33,7 +33,7 @@ public:
     const std::string& name() const { return m_name; }
     virtual void name(std::string value) { m_name = std::move(value); }
 
-    // Unique among live objects of this run; negative like the original engine's ids.
+    // Unique among the objects of this run (negative numbers, counting down).
     int GetInstanceID() const { return m_instanceId; }
     ObjectHandle handle() const { return m_handle; }
 

@@ -16,7 +16,7 @@
 namespace platform {
 
 // Thrown by Ref::operator-> on an empty handle. The frame loop catches it and logs the
-// object that ran into it, as the original engine does with a missing reference.
+// object that ran into it, so a stale reference costs one callback, not the process.
 class MissingReferenceError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

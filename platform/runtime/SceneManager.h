@@ -45,7 +45,7 @@ public:
     // The data file of a listed scene ("" when it comes from code).
     static std::string ScenePathOf(std::string_view name);
 
-    // Loads at the end of this frame, as the original engine does for a plain load.
+    // Loads at the end of this frame, so the rest of the frame still runs in the old scene.
     static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     static void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     // Loads right now (start-up, tests).

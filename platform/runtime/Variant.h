@@ -22,8 +22,8 @@ enum class ArgKind { None, Bool, Int, Float, String, Vector2, Vector3, Vector4, 
 
 const char* ToString(ArgKind kind);
 
-// Converts a variant to the argument kind a method expects, the way the original engine's
-// by-name calls coerce: ints and floats widen into each other, anything goes to text.
+// Converts a variant to the argument kind a method expects, as by-name calls from data need:
+// ints and floats widen into each other, anything goes to text.
 // Returns false when no sensible conversion exists.
 bool CoerceVariant(const Variant& in, ArgKind want, Variant& out);
 
