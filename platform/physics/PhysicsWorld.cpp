@@ -958,45 +958,42 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
         return r.m_localShapeInfo != nullptr && r.m_localShapeInfo->m_shapePart == -1 ? r.m_localShapeInfo->m_triangleIndex : -1;
     }
 
-    struct ClosestCallback : btCollisionWorld::RayResultCallback {
+    // Ray callbacks skip colliders the query's layer mask and trigger option leave out, before
+    // Bullet does any narrow-phase work on them.
+    struct FilteredRayCallback : btCollisionWorld::RayResultCallback {
         QueryFilter filter;
+        static btVector3 WorldNormal(const btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) {
+            return normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        }
+    };
+
+    struct ClosestCallback : FilteredRayCallback {
         const btCollisionObject* object = nullptr;
         Collider* collider = nullptr;
         btVector3 normal;
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            if (obj->getUserIndex() == kColliderObject && !filter.Accepts(ColliderOf(obj, -1))) return false;
-            return RayResultCallback::needsCollision(proxy);
-        }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
             Collider* c = ColliderOf(r.m_collisionObject, ChildOf(r));
             if (!filter.Accepts(c) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
             m_closestHitFraction = r.m_hitFraction;
             m_collisionObject = r.m_collisionObject;
             collider = c;
-            normal = normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            normal = WorldNormal(r, normalInWorldSpace);
             return m_closestHitFraction;
         }
     };
 
-    struct AllCallback : btCollisionWorld::RayResultCallback {
-        QueryFilter filter;
+    struct AllCallback : FilteredRayCallback {
         struct Hit {
             float fraction;
             Collider* collider;
             btVector3 normal;
         };
         std::vector<Hit> hits;
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            if (obj->getUserIndex() == kColliderObject && !filter.Accepts(ColliderOf(obj, -1))) return false;
-            return RayResultCallback::needsCollision(proxy);
-        }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
             Collider* c = ColliderOf(r.m_collisionObject, ChildOf(r));
             if (!filter.Accepts(c)) return m_closestHitFraction;
             m_collisionObject = r.m_collisionObject;
-            const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            const btVector3 n = WorldNormal(r, normalInWorldSpace);
             // A body with several colliders reports each; keep the nearest hit per collider.
             for (Hit& h : hits)
                 if (h.collider == c) {
