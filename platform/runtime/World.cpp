@@ -52,7 +52,6 @@ World::World() {
 }
 
 World::~World() {
-    m_tearingDown = true;
     // Objects go while their systems still exist, so components can leave them cleanly.
     for (auto& s : m_scenes) {
         while (!s->m_roots.empty()) DestroyImmediate(s->m_roots.back().get());

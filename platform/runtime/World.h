@@ -224,7 +224,6 @@ private:
 
     std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> m_systems;
     std::vector<std::type_index> m_systemOrder;
-    bool m_tearingDown = false;
 };
 
 }  // namespace platform
