@@ -7,6 +7,7 @@
 #include "platform/runtime/RuntimeTypes.h"
 #include "platform/tween/TweenTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "ui/InterfaceTypes.h"
 
 void RegisterAllTypes() {
     platform::RegisterRuntimeTypes();
@@ -16,4 +17,5 @@ void RegisterAllTypes() {
     platform::RegisterUiTypes();
     platform::RegisterTweenTypes();
     RegisterCoreTypes();
+    RegisterInterfaceTypes();
 }

@@ -6,4 +6,5 @@ dir="$1"; shift
 if [ ! -f "$dir/build.ninja" ]; then
   cmake -S "$root" -B "$dir" -G Ninja "$@"
 fi
-cmake --build "$dir" --parallel "$(nproc)"
+# GAME_JOBS caps the parallel compile jobs (several builds sharing one machine).
+cmake --build "$dir" --parallel "${GAME_JOBS:-$(nproc)}"

@@ -15,4 +15,4 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 "$root/scripts/build.sh" "$dir" "${args[@]}"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-ctest --test-dir "$dir" --output-on-failure --timeout 300 -j "$(nproc)"
+ctest --test-dir "$dir" --output-on-failure --timeout 300 -j "${GAME_JOBS:-$(nproc)}"

@@ -1,0 +1,15 @@
+#include "ui/InterfaceTypes.h"
+
+#include "core/CoreTypes.h"
+#include "platform/runtime/TypeBuilder.h"
+#include "platform/ui/UiTypes.h"
+
+using namespace platform;
+
+void RegisterInterfaceTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterCoreTypes();
+    RegisterUiTypes();
+}
