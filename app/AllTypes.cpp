@@ -1,6 +1,7 @@
 #include "app/AllTypes.h"
 
 #include "core/CoreTypes.h"
+#include "platform/audio/AudioTypes.h"
 #include "platform/device/DeviceTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
@@ -13,6 +14,7 @@ void RegisterAllTypes() {
     platform::RegisterRuntimeTypes();
     platform::RegisterDeviceTypes();
     platform::RegisterRenderTypes();
+    platform::RegisterAudioTypes();
     platform::RegisterPhysicsTypes();
     platform::RegisterUiTypes();
     platform::RegisterTweenTypes();
