@@ -2,6 +2,7 @@
 
 #include "core/CoreTypes.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/video/VideoTypes.h"
 #include "platform/device/DeviceTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
@@ -15,6 +16,7 @@ void RegisterAllTypes() {
     platform::RegisterDeviceTypes();
     platform::RegisterRenderTypes();
     platform::RegisterAudioTypes();
+    platform::RegisterVideoTypes();
     platform::RegisterPhysicsTypes();
     platform::RegisterUiTypes();
     platform::RegisterTweenTypes();
