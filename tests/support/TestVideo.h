@@ -29,6 +29,7 @@ struct Options {
     bool video = true;
     bool audio = true;
     bool faststart = false;  // the index before the data, so a cut file still opens
+    const char* preset = "ultrafast";  // the H.264 encoder's speed (slower presets decode slower too)
 };
 
 inline bool Write(const std::string& path, const Options& o, std::string* error = nullptr) {
@@ -58,7 +59,7 @@ inline bool Write(const std::string& path, const Options& o, std::string* error 
         venc->bit_rate = 400000;
         if (fmt->oformat->flags & AVFMT_GLOBALHEADER) venc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         if (std::strcmp(c->name, "libx264") == 0) {
-            av_opt_set(venc->priv_data, "preset", "ultrafast", 0);
+            av_opt_set(venc->priv_data, "preset", o.preset, 0);
             av_opt_set(venc->priv_data, "crf", "18", 0);
         }
         if (avcodec_open2(venc, c, nullptr) < 0) return fail("video encoder refused");
