@@ -326,9 +326,26 @@ void SdlMixerBackend::SetPaused(VoiceId voice, bool paused) {
         }
         return;
     }
+    WithStream(voice, [&](StreamVoice& v) { v.paused = paused; });
+}
+
+void SdlMixerBackend::Restart(ChunkVoice& v, double at) {
+    const bool held = v.heldAt >= 0.0;
+    Mix_HaltChannel(v.channel);
+    m_finished[v.channel] = false;
+    v.heldAt = -1.0;
+    StartChunk(v, at);  // the mixer fixes a channel's chunk and loops when it starts
+    if (held) {
+        v.heldAt = v.from;
+        Mix_Pause(v.channel);
+    }
+}
+
+template <class Fn>
+void SdlMixerBackend::WithStream(VoiceId voice, Fn&& fn) {
     std::lock_guard lock(m_streamLock);
     for (auto& v : m_streams)
-        if (v->id == voice) v->paused = paused;
+        if (v->id == voice) fn(*v);
 }
 
 void SdlMixerBackend::SetVolume(VoiceId voice, float volume) {
@@ -337,9 +354,7 @@ void SdlMixerBackend::SetVolume(VoiceId voice, float volume) {
         Mix_Volume(it->second->channel, MixVolume(volume));
         return;
     }
-    std::lock_guard lock(m_streamLock);
-    for (auto& v : m_streams)
-        if (v->id == voice) v->settings.volume = volume;
+    WithStream(voice, [&](StreamVoice& v) { v.settings.volume = volume; });
 }
 
 void SdlMixerBackend::SetPitch(VoiceId voice, float pitch) {
@@ -349,26 +364,18 @@ void SdlMixerBackend::SetPitch(VoiceId voice, float pitch) {
         Chunk* next = ChunkFor(v.data, pitch);
         if (next == nullptr) return;
         const double at = ChunkPosition(v);
-        const bool held = v.heldAt >= 0.0;
         --v.chunk->users;
         ++next->users;
         v.chunk = next;
         v.settings.pitch = pitch;
-        Mix_HaltChannel(v.channel);
-        m_finished[v.channel] = false;
-        StartChunk(v, at);
-        if (held) {
-            v.heldAt = at;
-            Mix_Pause(v.channel);
-        }
+        Restart(v, at);
         return;
     }
-    std::lock_guard lock(m_streamLock);
-    for (auto& v : m_streams)
-        if (v->id == voice && PitchKey(pitch) != PitchKey(v->settings.pitch)) {
-            v->settings.pitch = pitch;
-            ResetConverter(*v);
-        }
+    WithStream(voice, [&](StreamVoice& v) {
+        if (PitchKey(pitch) == PitchKey(v.settings.pitch)) return;
+        v.settings.pitch = pitch;
+        ResetConverter(v);
+    });
 }
 
 void SdlMixerBackend::SetLoop(VoiceId voice, bool loop) {
@@ -377,36 +384,23 @@ void SdlMixerBackend::SetLoop(VoiceId voice, bool loop) {
         if (v.settings.loop == loop) return;
         const double at = ChunkPosition(v);
         v.settings.loop = loop;
-        Mix_HaltChannel(v.channel);
-        m_finished[v.channel] = false;
-        StartChunk(v, at);  // the mixer fixes a channel's loops when it starts
+        Restart(v, at);
         return;
     }
-    std::lock_guard lock(m_streamLock);
-    for (auto& v : m_streams)
-        if (v->id == voice) v->settings.loop = loop;
+    WithStream(voice, [&](StreamVoice& v) { v.settings.loop = loop; });
 }
 
 void SdlMixerBackend::Seek(VoiceId voice, double seconds) {
     if (auto it = m_chunkVoices.find(voice); it != m_chunkVoices.end()) {
-        ChunkVoice& v = *it->second;
-        const bool held = v.heldAt >= 0.0;
-        Mix_HaltChannel(v.channel);
-        m_finished[v.channel] = false;
-        StartChunk(v, seconds);
-        if (held) {
-            v.heldAt = v.from;
-            Mix_Pause(v.channel);
-        }
+        Restart(*it->second, seconds);
         return;
     }
-    std::lock_guard lock(m_streamLock);
-    for (auto& v : m_streams)
-        if (v->id == voice && v->stream->Seek(seconds)) {
-            v->readFrames = static_cast<std::int64_t>(seconds * v->stream->frequency());
-            v->ended = false;
-            ResetConverter(*v);
-        }
+    WithStream(voice, [&](StreamVoice& v) {
+        if (!v.stream->Seek(seconds)) return;
+        v.readFrames = static_cast<std::int64_t>(seconds * v.stream->frequency());
+        v.ended = false;
+        ResetConverter(v);
+    });
 }
 
 double SdlMixerBackend::Position(VoiceId voice) const {

@@ -69,6 +69,10 @@ private:
 
     Chunk* ChunkFor(const AudioClipDataPtr& data, float pitch);
     bool StartChunk(ChunkVoice& v, double from);
+    // Starts a playing clip again at `at` (paused voices stay paused there).
+    void Restart(ChunkVoice& v, double at);
+    template <class Fn>
+    void WithStream(VoiceId voice, Fn&& fn);
     void FreeChannel(int channel);
     double ChunkPosition(const ChunkVoice& v) const;
     void ResetConverter(StreamVoice& v);
