@@ -112,6 +112,8 @@ TEST_F(VideoTest, ThePictureHasTheEncodedColoursTheRightWayUp) {
     Seconds(0.5f);
     Texture2D* tex = p->texture();
     ASSERT_NE(tex, nullptr);
+    std::filesystem::create_directories(GAME_SHOT_DIR);
+    testvideo::WriteAll(std::string(GAME_SHOT_DIR) + "/video-frame.png", tex->EncodeToPNG());
     // Rows are stored bottom first: the top of the picture is at high y.
     struct Probe {
         int x, y;
