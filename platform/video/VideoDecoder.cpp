@@ -191,6 +191,7 @@ bool VideoDecoder::Open(std::string& error) {
     AVRational rate = av_guess_frame_rate(av.format, vs, nullptr);
     m_info.width = av.video->width;
     m_info.height = av.video->height;
+    m_queueLength = std::clamp<std::size_t>((16u << 20) / (static_cast<std::size_t>(m_info.width) * m_info.height * 4), 2, 8);
     m_info.frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 30.0;
     if (vs->duration != AV_NOPTS_VALUE) av.videoLength = vs->duration * av.timeBase;
     else if (av.format->duration != AV_NOPTS_VALUE) av.videoLength = static_cast<double>(av.format->duration) / AV_TIME_BASE;
@@ -272,7 +273,7 @@ void VideoDecoder::DecodeLoop() {
         out.index = std::llround(time * m_info.frameRate);
         {
             std::unique_lock lock(m_lock);
-            m_signal.wait(lock, [this] { return m_frames.size() < kQueueLength || m_quit || m_seekPending; });
+            m_signal.wait(lock, [this] { return m_frames.size() < m_queueLength || m_quit || m_seekPending; });
             if (m_quit || m_seekPending) return !m_quit;
             if (!m_pool.empty()) {
                 out.pixels = std::move(m_pool.back());
@@ -462,13 +463,19 @@ bool VideoDecoder::HasBeyond(int epoch, double time) const {
                        [&](const VideoFrame& f) { return f.epoch > epoch || (f.epoch == epoch && f.time > time + 1e-6); });
 }
 
-bool VideoDecoder::WaitUntilAhead(int epoch, double time, std::chrono::milliseconds timeout) {
+bool VideoDecoder::HasReached(int epoch, double time) const {
+    std::lock_guard lock(m_lock);
+    return std::any_of(m_frames.begin(), m_frames.end(),
+                       [&](const VideoFrame& f) { return f.epoch > epoch || (f.epoch == epoch && f.time >= time - 1e-6); });
+}
+
+bool VideoDecoder::WaitUntilReached(int epoch, double time, std::chrono::milliseconds timeout) {
     std::unique_lock lock(m_lock);
     return m_signal.wait_for(lock, timeout, [&] {
         if (m_status == Status::Failed || m_finishedEpoch == epoch) return true;
-        if (m_frames.size() >= kQueueLength) return true;  // full: the caller must take some first
+        if (m_frames.size() >= m_queueLength) return true;  // full: the caller must take some first
         return std::any_of(m_frames.begin(), m_frames.end(),
-                           [&](const VideoFrame& f) { return f.epoch > epoch || (f.epoch == epoch && f.time > time + 1e-6); });
+                           [&](const VideoFrame& f) { return f.epoch > epoch || (f.epoch == epoch && f.time >= time - 1e-6); });
     });
 }
 
@@ -479,7 +486,7 @@ bool VideoDecoder::WaitUntilOpened(std::chrono::milliseconds timeout) {
 
 void VideoDecoder::Recycle(std::vector<Color32>&& pixels) {
     std::lock_guard lock(m_lock);
-    if (m_pool.size() < kQueueLength + 2) m_pool.push_back(std::move(pixels));
+    if (m_pool.size() < m_queueLength + 2) m_pool.push_back(std::move(pixels));
 }
 
 }  // namespace platform

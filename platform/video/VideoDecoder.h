@@ -75,7 +75,8 @@ struct VideoFrame {
 
 class VideoDecoder {
 public:
-    static constexpr std::size_t kQueueLength = 4;
+    // Pictures decoded ahead: up to 8, and no more than about 16 MB of them.
+    std::size_t queueLength() const { return m_queueLength; }
 
     explicit VideoDecoder(std::string path);
     ~VideoDecoder();  // stops and joins the thread
@@ -103,9 +104,11 @@ public:
     bool Finished(int epoch) const;
     // Whether a frame of `epoch` later than `time` is queued, or of a later epoch.
     bool HasBeyond(int epoch, double time) const;
-    // Waits for the decoder to have something new: opened or failed, a frame beyond `time`, a
-    // later epoch, or the end. False after `timeout`.
-    bool WaitUntilAhead(int epoch, double time, std::chrono::milliseconds timeout);
+    // Whether the picture due at `time` is known: a frame of `epoch` at or after it is queued
+    // (frames come in order), or one of a later epoch.
+    bool HasReached(int epoch, double time) const;
+    // Waits until HasReached, the end of `epoch`, a failure or a full queue. False after `timeout`.
+    bool WaitUntilReached(int epoch, double time, std::chrono::milliseconds timeout);
     bool WaitUntilOpened(std::chrono::milliseconds timeout);
     // Returns a picture's storage for reuse.
     void Recycle(std::vector<Color32>&& pixels);
@@ -120,6 +123,7 @@ private:
     const std::string m_path;
     std::unique_ptr<Av> m_av;
     VideoInfo m_info;
+    std::size_t m_queueLength = 4;
 
     mutable std::mutex m_lock;
     std::condition_variable m_signal;

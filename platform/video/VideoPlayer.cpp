@@ -178,18 +178,20 @@ void VideoPlayer::ShowDue(bool synchronous) {
     const double fps = std::max(1.0, m_decoder->info().frameRate);
     // Before the clock runs, the first picture of the epoch is what is due.
     const double due = m_clockRunning ? m_clock : m_clock + 0.5 / fps;
-    bool got = m_decoder->TakeDue(m_epoch, due, m_shown);
-    while (synchronous && !m_decoder->HasBeyond(m_epoch, due) && !m_decoder->Finished(m_epoch) &&
+    bool got = false;
+    // Synchronously, the picture due is known once one at or after the clock has arrived.
+    while (synchronous && !m_decoder->HasReached(m_epoch, due) && !m_decoder->Finished(m_epoch) &&
            m_decoder->status() != VideoDecoder::Status::Failed) {
-        if (!m_decoder->WaitUntilAhead(m_epoch, due, kSyncTimeout)) {
+        if (!m_decoder->WaitUntilReached(m_epoch, due, kSyncTimeout)) {
             Log::Error("The video decoder fell behind for more than 20 s", this);
             break;
         }
-        got = m_decoder->TakeDue(m_epoch, due, m_shown) || got;
+        if (m_decoder->TakeDue(m_epoch, due, m_shown)) got = true;
     }
+    if (m_decoder->TakeDue(m_epoch, due, m_shown)) got = true;
     if (!got) return;
     if (Texture2D* tex = m_texture.get()) {
-        tex->SetPixels32(m_shown.pixels);
+        tex->SwapPixels32(m_shown.pixels);  // the texture's old pixels go back to the decoder's pool
         tex->Apply(false);
     }
     m_frame = m_shown.index;
