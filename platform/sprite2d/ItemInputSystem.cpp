@@ -83,7 +83,10 @@ void ItemInputSystem::Dispatch() {
         m_tracked.erase(m_tracked.begin() + static_cast<std::ptrdiff_t>(i));
         if (ClickableItem* it = item.get(); it != nullptr && it->touchId() == id) it->Release(false);
     }
-    if (m_sources.empty() && m_tracked.empty()) return;
+    if (touches.empty() || (m_sources.empty() && m_tracked.empty())) return;
+    // Items moved since the last physics step (menus slide in, labels follow their cars) are hit
+    // where they are now, not where the last step left them.
+    Physics::SyncTransforms();
 
     for (const Touch& t : touches) {
         if (t.phase == TouchPhase::Began) {

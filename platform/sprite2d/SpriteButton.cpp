@@ -21,7 +21,12 @@ void SpriteButton::Awake() {
     if (!targetSprite) targetSprite = Sprite();
 }
 
-void SpriteButton::OnEnable() {
+void SpriteButton::OnEnable() { Listen(); }
+
+void SpriteButton::Start() { Listen(); }
+
+void SpriteButton::Listen() {
+    if (m_listening) return;
     ClickableItem* item = Item();
     if (item == nullptr) return;
     m_listening = item;

@@ -46,9 +46,13 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
 
 private:
+    // Starts listening to the item, if it is not already (fields set in code after the button
+    // was added are taken up when it starts).
+    void Listen();
     void Pressed();
     void Released();
     void Clicked();

@@ -14,10 +14,7 @@ ClickableItem* SpriteScrollbar::ThumbItem() const {
     return t != nullptr && t->gameObject() != nullptr ? t->gameObject()->GetComponent<ClickableItem>() : nullptr;
 }
 
-bool SpriteScrollbar::isDragging() const {
-    ClickableItem* item = m_listening.get();
-    return item != nullptr && item->isPressed();
-}
+bool SpriteScrollbar::isDragging() const { return m_dragging; }
 
 void SpriteScrollbar::Value(float v) {
     v = Mathf::Clamp01(v);
@@ -57,35 +54,31 @@ bool SpriteScrollbar::ValueAt(const Vector2& screenPoint, float& value) const {
     return true;
 }
 
-void SpriteScrollbar::Grabbed() {
-    ClickableItem* item = m_listening.get();
-    float at = 0.0f;
-    m_grabOffset = item != nullptr && ValueAt(item->touchPosition(), at) ? m_value - at : 0.0f;
-}
-
 void SpriteScrollbar::Awake() {
     if (!thumbItem) thumbItem = ThumbItem();
     PlaceThumb();
 }
 
 void SpriteScrollbar::OnEnable() {
-    ClickableItem* item = ThumbItem();
-    if (item == nullptr) return;
-    item->keepPressWhenDraggedOff = true;
-    m_listening = item;
-    m_downId = item->OnDownItem.AddListener([this](ClickableItem*) { Grabbed(); });
-}
-
-void SpriteScrollbar::OnDisable() {
-    if (ClickableItem* item = m_listening.get()) item->OnDownItem.RemoveListener(m_downId);
-    m_listening = nullptr;
+    if (ClickableItem* item = ThumbItem()) item->keepPressWhenDraggedOff = true;
 }
 
 void SpriteScrollbar::Update() {
-    ClickableItem* item = m_listening.get();
-    if (item == nullptr || !item->isPressed()) return;
+    ClickableItem* item = ThumbItem();
+    if (item == nullptr || !item->isPressed()) {
+        m_dragging = false;
+        return;
+    }
+    item->keepPressWhenDraggedOff = true;
     float at = 0.0f;
-    if (ValueAt(item->touchPosition(), at)) Value(at + m_grabOffset);
+    if (!ValueAt(item->touchPosition(), at)) return;
+    // The place on the thumb where it was grabbed stays under the finger.
+    if (!m_dragging) {
+        m_dragging = true;
+        m_grabOffset = m_value - at;
+        return;
+    }
+    Value(at + m_grabOffset);
 }
 
 }  // namespace platform

@@ -32,7 +32,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
 private:
@@ -40,10 +39,8 @@ private:
     // The value under a screen point (unclamped), false when no ray reaches the track's plane.
     bool ValueAt(const Vector2& screenPoint, float& value) const;
     void PlaceThumb();
-    void Grabbed();
-    Ref<ClickableItem> m_listening;
-    EventListOf<ClickableItem*>::Id m_downId = 0;
     float m_value = 0.0f;
+    bool m_dragging = false;
     float m_grabOffset = 0.0f;
 };
 

@@ -24,7 +24,12 @@ void ToggleButton::Awake() {
     ShowState();
 }
 
-void ToggleButton::OnEnable() {
+void ToggleButton::OnEnable() { Listen(); }
+
+void ToggleButton::Start() { Listen(); }
+
+void ToggleButton::Listen() {
+    if (m_listening) return;
     ClickableItem* item = Item();
     if (item == nullptr) return;
     m_listening = item;

@@ -31,9 +31,13 @@ public:
     ClickableItem* Item() const;
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
 
 private:
+    // Starts listening to the item, if it is not already (fields set in code after the button
+    // was added are taken up when it starts).
+    void Listen();
     void ShowState();
     Ref<ClickableItem> m_listening;
     EventListOf<ClickableItem*>::Id m_clickId = 0;
