@@ -133,26 +133,21 @@ Vector2 BaseSprite::SpriteSize(const SpriteDefinition& s) const { return s.rect.
 Vector2 BaseSprite::UvMin(const SpriteDefinition& s) const { return collection()->UvMin(s); }
 Vector2 BaseSprite::UvMax(const SpriteDefinition& s) const { return collection()->UvMax(s); }
 
-const SpriteMesh& BaseSprite::mesh() const {
-    // A collection destroyed since the last build leaves nothing to draw.
+void BaseSprite::Build(SpriteMesh& mesh) const {
     const SpriteDefinition* d = CurrentSprite();
-    if (d == nullptr) {
-        if (!m_mesh.empty()) m_mesh.Clear();
-        return m_mesh;
-    }
-    if (m_dirty) {
-        m_mesh.Clear();
-        Build(m_mesh, *d);
-        // Scale (and with it the flips) applies about the sprite's origin.
-        const Vector2 s(m_scale.x, m_scale.y);
-        for (Vector3& v : m_mesh.vertices) v = Vector3(v.x * s.x, v.y * s.y, 0.0f);
-        // A flip on one axis turns the winding inside out; turn it back.
-        if ((s.x < 0.0f) != (s.y < 0.0f))
-            for (std::size_t i = 0; i + 2 < m_mesh.triangles.size(); i += 3) std::swap(m_mesh.triangles[i + 1], m_mesh.triangles[i + 2]);
-        m_dirty = false;
-        ++m_buildCount;
-    }
-    return m_mesh;
+    if (d == nullptr) return;
+    BuildQuads(mesh, *d);
+    // Scale (and with it the flips) applies about the sprite's origin.
+    const Vector2 s(m_scale.x, m_scale.y);
+    for (Vector3& v : mesh.vertices) v = Vector3(v.x * s.x, v.y * s.y, 0.0f);
+    // A flip on one axis turns the winding inside out; turn it back.
+    if ((s.x < 0.0f) != (s.y < 0.0f))
+        for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) std::swap(mesh.triangles[i + 1], mesh.triangles[i + 2]);
+}
+
+Material* BaseSprite::DrawMaterial() const {
+    SpriteCollection* c = collection();
+    return c != nullptr ? c->material() : nullptr;
 }
 
 void BaseSprite::GetBounds(Vector2& min, Vector2& max) const { mesh().Bounds(min, max); }

@@ -4,8 +4,8 @@
 // sprite as drawn in the atlas), SlicedSprite (nine-slice to any size), TiledSprite (repeated to
 // any size) and ClippedSprite (a part of the sprite).
 //
-// The component holds data; its mesh is rebuilt only when something it is built from changes,
-// the first time it is asked for afterwards. Colour can be tweened: color()/color(c) is what the
+// The component holds data; its quads are rebuilt only when something they are built from
+// changes (see SpriteMeshComponent for how they reach the renderer). Colour can be tweened: color()/color(c) is what the
 // tween shortcuts read and write, and "color" is a registered property for the older engines.
 //
 // In data: {"type": "SimpleSprite", "fields": {"collection": {"asset": "Sprites/Common/Common"},
@@ -16,10 +16,10 @@
 
 #include "platform/base/Color.h"
 #include "platform/base/Vector3.h"
-#include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Ref.h"
 #include "platform/sprite2d/SpriteCollection.h"
 #include "platform/sprite2d/SpriteMesh.h"
+#include "platform/sprite2d/SpriteMeshComponent.h"
 
 namespace platform {
 
@@ -34,8 +34,8 @@ enum class SpriteAnchor {
 // (offset.x * w, offset.y * h) to ((offset.x + 1) * w, (offset.y + 1) * h).
 Vector2 AnchorOffset(SpriteAnchor anchor);
 
-class BaseSprite : public Behaviour {
-    PLATFORM_OBJECT(BaseSprite, Behaviour)
+class BaseSprite : public SpriteMeshComponent {
+    PLATFORM_OBJECT(BaseSprite, SpriteMeshComponent)
 public:
     SpriteCollection* collection() const { return m_collection.get(); }
     // Keeps the sprite id when the new collection has it, else shows its first sprite.
@@ -64,20 +64,18 @@ public:
     bool FlipY() const { return m_scale.y < 0.0f; }
     void FlipY(bool flip);
 
-    // The quads to draw, rebuilt first if something changed since the last call.
-    const SpriteMesh& mesh() const;
-    // How many times the mesh was rebuilt (tests and benchmarks watch it).
-    int meshBuildCount() const { return m_buildCount; }
-    // Local-space rectangle the mesh covers.
+    // Local-space rectangle the quads cover.
     void GetBounds(Vector2& min, Vector2& max) const;
 
     // The loaded sprite name waiting for a collection (data sets both, in any order).
     void pendingSpriteName(const std::string& name);
 
 protected:
-    // Fills `mesh` (already cleared) for the current sprite; called only with a valid sprite.
-    virtual void Build(SpriteMesh& mesh, const SpriteDefinition& sprite) const = 0;
-    void MarkMeshDirty() { m_dirty = true; }
+    // Fills `mesh` (already cleared) for the current sprite, before scaling; called only with a
+    // valid sprite.
+    virtual void BuildQuads(SpriteMesh& mesh, const SpriteDefinition& sprite) const = 0;
+    void Build(SpriteMesh& mesh) const final;
+    Material* DrawMaterial() const override;
     // The sprite's size in world units before scaling, and its texture rectangle.
     Vector2 SpriteSize(const SpriteDefinition& s) const;
     Vector2 UvMin(const SpriteDefinition& s) const;
@@ -92,9 +90,6 @@ private:
     std::string m_pendingName;
     Color m_color = Color::white();
     Vector3 m_scale = Vector3(1.0f, 1.0f, 1.0f);
-    mutable SpriteMesh m_mesh;
-    mutable bool m_dirty = true;
-    mutable int m_buildCount = 0;
 };
 
 }  // namespace platform

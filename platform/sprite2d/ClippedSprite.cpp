@@ -10,7 +10,7 @@ void ClippedSprite::clipRect(const Rect& r) {
     MarkMeshDirty();
 }
 
-void ClippedSprite::Build(SpriteMesh& mesh, const SpriteDefinition& sprite) const {
+void ClippedSprite::BuildQuads(SpriteMesh& mesh, const SpriteDefinition& sprite) const {
     const float x0 = Mathf::Clamp01(m_clipRect.xMin());
     const float y0 = Mathf::Clamp01(m_clipRect.yMin());
     const float x1 = Mathf::Clamp01(m_clipRect.xMax());

@@ -21,7 +21,7 @@ public:
     void clipTopRight(const Vector2& v) { clipRect(Rect(m_clipRect.x, m_clipRect.y, v.x - m_clipRect.x, v.y - m_clipRect.y)); }
 
 protected:
-    void Build(SpriteMesh& mesh, const SpriteDefinition& sprite) const override;
+    void BuildQuads(SpriteMesh& mesh, const SpriteDefinition& sprite) const override;
 
 private:
     Rect m_clipRect = Rect(0.0f, 0.0f, 1.0f, 1.0f);

@@ -11,7 +11,7 @@ Vector2 SimpleSprite::size() const {
     return {s.x * std::fabs(scale().x), s.y * std::fabs(scale().y)};
 }
 
-void SimpleSprite::Build(SpriteMesh& mesh, const SpriteDefinition& sprite) const {
+void SimpleSprite::BuildQuads(SpriteMesh& mesh, const SpriteDefinition& sprite) const {
     const Vector2 size = SpriteSize(sprite);
     const Vector2 min(-sprite.anchor.x * size.x, -sprite.anchor.y * size.y);
     mesh.AddQuad(min, min + size, UvMin(sprite), UvMax(sprite), color());

@@ -13,7 +13,7 @@ public:
     Vector2 size() const;
 
 protected:
-    void Build(SpriteMesh& mesh, const SpriteDefinition& sprite) const override;
+    void BuildQuads(SpriteMesh& mesh, const SpriteDefinition& sprite) const override;
 };
 
 }  // namespace platform

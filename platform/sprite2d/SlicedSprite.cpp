@@ -44,7 +44,7 @@ Vector2 SlicedSprite::EffectiveDimensions() const {
     return {m_dimensions.x > 0.0f ? m_dimensions.x : own.x, m_dimensions.y > 0.0f ? m_dimensions.y : own.y};
 }
 
-void SlicedSprite::Build(SpriteMesh& mesh, const SpriteDefinition& sprite) const {
+void SlicedSprite::BuildQuads(SpriteMesh& mesh, const SpriteDefinition& sprite) const {
     const float ppu = PixelsPerUnit();
     const Vector2 dims = EffectiveDimensions();
     const Vector4 b = EffectiveBorder();

@@ -31,7 +31,7 @@ public:
     Vector2 EffectiveDimensions() const;
 
 protected:
-    void Build(SpriteMesh& mesh, const SpriteDefinition& sprite) const override;
+    void BuildQuads(SpriteMesh& mesh, const SpriteDefinition& sprite) const override;
 
 private:
     Vector2 m_dimensions;

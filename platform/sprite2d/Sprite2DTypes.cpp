@@ -20,6 +20,7 @@
 #include "platform/sprite2d/SpriteScrollbar.h"
 #include "platform/sprite2d/TextMesh.h"
 #include "platform/sprite2d/TiledSprite.h"
+#include "platform/sprite2d/TouchCamera.h"
 #include "platform/sprite2d/ToggleButton.h"
 
 namespace platform {
@@ -56,6 +57,7 @@ void RegisterSprite2DTypes() {
     SPRITE2D_PROPERTY(base, BaseSprite, Vector3, scale);
     base.Method("SetSprite", static_cast<bool (BaseSprite::*)(std::string_view)>(&BaseSprite::SetSprite));
 
+    r.Type<SpriteMeshComponent>();
     r.Type<SimpleSprite>();
     auto sliced = r.Type<SlicedSprite>();
     SPRITE2D_PROPERTY(sliced, SlicedSprite, Vector2, dimensions);
@@ -136,6 +138,8 @@ void RegisterSprite2DTypes() {
         .Field("trackEnd", &SpriteScrollbar::trackEnd)
         .Field("OnScroll", &SpriteScrollbar::OnScroll);
     bar.Property<float>("Value", [](const SpriteScrollbar& s) { return s.Value(); }, [](SpriteScrollbar& s, float v) { s.Value(v); });
+
+    r.Type<TouchCamera>().Field("raycastLayerMask", &TouchCamera::raycastLayerMask);
 
     Assets::RegisterLoader(".sprites", &SpriteCollection::LoadFile);
     Assets::RegisterLoader(".spriteanim", &SpriteAnimation::LoadFile);

@@ -4,6 +4,8 @@
 
 #include "platform/base/Files.h"
 #include "platform/render/AssetStore.h"
+#include "platform/render/Material.h"
+#include "platform/render/Shader.h"
 #include "platform/runtime/Assets.h"
 #include "platform/runtime/DataFileReader.h"
 
@@ -17,6 +19,16 @@ std::string Describe(const Rect& r) {
     return n(r.x) + ", " + n(r.y) + ", " + n(r.width) + ", " + n(r.height);
 }
 }  // namespace
+
+Material* SpriteCollection::material() const {
+    if (!m_material && m_texture) {
+        Material* m = Material::Create(Shader::Find("Sprites/Default"));
+        m->name(name());
+        m->mainTexture = m_texture.get();
+        m_material = m;
+    }
+    return m_material.get();
+}
 
 int SpriteCollection::GetSpriteIdByName(std::string_view name) const {
     auto it = m_byName.find(std::string(name));

@@ -29,6 +29,7 @@
 namespace platform {
 
 class DataFileReader;
+class Material;
 
 struct SpriteDefinition {
     std::string name;
@@ -45,6 +46,8 @@ public:
     SpriteCollection() = default;
 
     Texture2D* texture() const { return m_texture.get(); }
+    // What its sprites draw with: the sprite shader on the atlas, made on first use.
+    Material* material() const;
     // Atlas pixels per world unit: a 100-pixel sprite of a collection at 100 is one unit wide.
     float pixelsPerUnit() const { return m_pixelsPerUnit; }
     int Count() const { return static_cast<int>(m_sprites.size()); }
@@ -75,6 +78,7 @@ private:
     static bool Check(DataFileReader& in, Texture2D* texture, const std::vector<SpriteDefinition>& sprites, float pixelsPerUnit);
     void Index();
     Ref<Texture2D> m_texture;
+    mutable Ref<Material> m_material;
     float m_pixelsPerUnit = 100.0f;
     std::vector<SpriteDefinition> m_sprites;
     std::unordered_map<std::string, int> m_byName;

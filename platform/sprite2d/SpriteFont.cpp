@@ -4,6 +4,8 @@
 
 #include "platform/base/Files.h"
 #include "platform/render/AssetStore.h"
+#include "platform/render/Material.h"
+#include "platform/render/Shader.h"
 #include "platform/runtime/Assets.h"
 #include "platform/runtime/DataFileReader.h"
 
@@ -11,6 +13,16 @@ namespace platform {
 
 namespace {
 constexpr const char* kKind = "Sprite font";
+}  // namespace
+
+Material* SpriteFont::material() const {
+    if (!m_material && m_texture) {
+        Material* m = Material::Create(Shader::Find("Sprites/Default"));
+        m->name(name());
+        m->mainTexture = m_texture.get();
+        m_material = m;
+    }
+    return m_material.get();
 }
 
 const SpriteGlyph* SpriteFont::Find(char32_t id) const {

@@ -23,6 +23,7 @@
 namespace platform {
 
 class DataFileReader;
+class Material;
 
 struct SpriteGlyph {
     char32_t id = 0;
@@ -35,6 +36,8 @@ class SpriteFont : public Object {
     PLATFORM_OBJECT(SpriteFont, Object)
 public:
     Texture2D* texture() const { return m_texture.get(); }
+    // What its sprites draw with: the sprite shader on the atlas, made on first use.
+    Material* material() const;
     int size() const { return m_size; }
     float lineHeight() const { return m_lineHeight; }
     // From the top of a line to its baseline.
@@ -67,6 +70,7 @@ private:
     static bool Check(DataFileReader& in, Texture2D* texture, const Metrics& m, const std::vector<SpriteGlyph>& glyphs);
     void Take(Texture2D* texture, const Metrics& m, std::vector<SpriteGlyph> glyphs);
     Ref<Texture2D> m_texture;
+    mutable Ref<Material> m_material;
     int m_size = 0;
     float m_lineHeight = 0.0f;
     float m_ascent = 0.0f;

@@ -79,13 +79,13 @@ void TextMesh::lineSpacing(float v) {
 }
 
 void TextMesh::Commit() {
-    m_dirty = true;
-    Build();
+    MarkMeshDirty();
+    mesh();
 }
 
-const SpriteMesh& TextMesh::mesh() const {
-    if (m_dirty) Build();
-    return m_mesh;
+Material* TextMesh::DrawMaterial() const {
+    SpriteFont* f = font();
+    return f != nullptr ? f->material() : nullptr;
 }
 
 void TextMesh::GetBounds(Vector2& min, Vector2& max) const {
@@ -96,10 +96,7 @@ void TextMesh::GetBounds(Vector2& min, Vector2& max) const {
 
 int TextMesh::visibleCharacterCount() const { return mesh().quadCount(); }
 
-void TextMesh::Build() const {
-    m_dirty = false;
-    ++m_buildCount;
-    m_mesh.Clear();
+void TextMesh::Build(SpriteMesh& mesh) const {
     m_boundsMin = m_boundsMax = Vector2();
     const SpriteFont* f = font();
     if (f == nullptr || f->texture() == nullptr) return;
@@ -151,7 +148,7 @@ void TextMesh::Build() const {
             if (g->rect.width > 0.0f && g->rect.height > 0.0f) {
                 const Vector2 min(x + g->offset.x, baseline + g->offset.y);
                 const Vector2 max = min + g->rect.size();
-                m_mesh.AddQuad(Vector2::Scale(min, s), Vector2::Scale(max, s), Vector2(g->rect.x / tw, g->rect.y / th),
+                mesh.AddQuad(Vector2::Scale(min, s), Vector2::Scale(max, s), Vector2(g->rect.x / tw, g->rect.y / th),
                                Vector2((g->rect.x + g->rect.width) / tw, (g->rect.y + g->rect.height) / th), bottom, m_color);
             }
             x += g->advance + m_spacing;

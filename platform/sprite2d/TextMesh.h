@@ -15,18 +15,18 @@
 
 #include "platform/base/Color.h"
 #include "platform/base/Vector3.h"
-#include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Ref.h"
 #include "platform/sprite2d/BaseSprite.h"
 #include "platform/sprite2d/SpriteFont.h"
 #include "platform/sprite2d/SpriteMesh.h"
+#include "platform/sprite2d/SpriteMeshComponent.h"
 
 namespace platform {
 
 enum class TextAlignment { Left = 0, Center = 1, Right = 2 };
 
-class TextMesh : public Behaviour {
-    PLATFORM_OBJECT(TextMesh, Behaviour)
+class TextMesh : public SpriteMeshComponent {
+    PLATFORM_OBJECT(TextMesh, SpriteMeshComponent)
 public:
     SpriteFont* font() const { return m_font.get(); }
     void font(SpriteFont* f);
@@ -55,17 +55,17 @@ public:
 
     // Lays the text out now.
     void Commit();
-    // The quads to draw, laid out first if something changed since the last layout.
-    const SpriteMesh& mesh() const;
-    int meshBuildCount() const { return m_buildCount; }
     // Local-space rectangle of the laid-out block (the lines' advances and heights).
     void GetBounds(Vector2& min, Vector2& max) const;
     // Characters drawn by the last layout (missing ones count, blanks and cut ones do not).
     int visibleCharacterCount() const;
 
+protected:
+    void Build(SpriteMesh& mesh) const override;
+    Material* DrawMaterial() const override;
+
 private:
-    void MarkDirty() { m_dirty = true; }
-    void Build() const;
+    void MarkDirty() { MarkMeshDirty(); }
     Ref<SpriteFont> m_font;
     std::string m_text;
     Color m_color = Color::white();
@@ -77,10 +77,7 @@ private:
     int m_maxChars = 64;
     float m_spacing = 0.0f;
     float m_lineSpacing = 0.0f;
-    mutable SpriteMesh m_mesh;
     mutable Vector2 m_boundsMin, m_boundsMax;
-    mutable bool m_dirty = true;
-    mutable int m_buildCount = 0;
 };
 
 }  // namespace platform

@@ -22,7 +22,7 @@ void TiledSprite::anchor(SpriteAnchor a) {
     MarkMeshDirty();
 }
 
-void TiledSprite::Build(SpriteMesh& mesh, const SpriteDefinition& sprite) const {
+void TiledSprite::BuildQuads(SpriteMesh& mesh, const SpriteDefinition& sprite) const {
     const float ppu = PixelsPerUnit();
     const Vector2 dims(m_dimensions.x > 0.0f ? m_dimensions.x : sprite.rect.width,
                        m_dimensions.y > 0.0f ? m_dimensions.y : sprite.rect.height);

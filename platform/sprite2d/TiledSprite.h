@@ -16,7 +16,7 @@ public:
     void anchor(SpriteAnchor a);
 
 protected:
-    void Build(SpriteMesh& mesh, const SpriteDefinition& sprite) const override;
+    void BuildQuads(SpriteMesh& mesh, const SpriteDefinition& sprite) const override;
 
 private:
     Vector2 m_dimensions;

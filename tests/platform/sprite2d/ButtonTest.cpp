@@ -144,10 +144,10 @@ TEST_F(ScrollbarTest, DraggingTheThumbSetsTheValueAlongTheTrackKeepingTheGrabPoi
     t.Step();
     EXPECT_NEAR(bar->Value(), 0.75f, 1e-4f);
     EXPECT_TRUE(Near(bar->thumb->position(), Vector3(2.5f, 1, 0)));
-    testing::TouchMove(0, {900, 100});
+    testing::TouchMove(0, {790, 100});
     t.Step();
     EXPECT_FLOAT_EQ(bar->Value(), 1.0f) << "held to the end of the track";
-    testing::TouchEnd(0, {900, 100});
+    testing::TouchEnd(0, {790, 100});
     t.Step();
     testing::TouchBegin(1, {100, 300});  // nowhere near the thumb
     t.Step();

@@ -1,7 +1,8 @@
 #pragma once
-// Clickable items in front of a stand-in camera: screen pixels map to world units (100 pixels a
-// unit) on rays cast from z = -10 down +z, so an item at world (1, 2) is under the screen point
-// (100, 200), and the one nearer z = -10 is in front.
+// Clickable items in front of the toolkit's camera: an orthographic camera on an 800 x 600
+// screen, 100 pixels a world unit, looking down +z from z = -10 with the screen's lower-left
+// corner on the world's origin, so an item at world (1, 2) is under the screen point (100, 200),
+// and the one nearer z = -10 is in front.
 
 #include <string>
 #include <vector>
@@ -13,26 +14,23 @@
 #include "platform/runtime/Transform.h"
 #include "platform/sprite2d/ClickableItem.h"
 #include "platform/sprite2d/ItemInputSystem.h"
+#include "platform/sprite2d/TouchCamera.h"
+#include "platform/render/Camera.h"
 
 namespace platform::testing {
 
-class FlatRays : public ItemRaySource {
-public:
-    bool ScreenRay(const Vector2& p, Ray& ray, float& maxDistance, int& layerMask) const override {
-        ray = Ray(Vector3(p.x / 100.0f, p.y / 100.0f, -10.0f), Vector3::forward());
-        maxDistance = 100.0f;
-        layerMask = mask;
-        return true;
-    }
-    float RayOrder() const override { return 0.0f; }
-    int mask = ~0;
-};
-
 class ItemTest : public SpriteTest {
 protected:
-    ItemTest() { ItemInputSystem::Current().AddSource(&rays); }
-    ~ItemTest() override {
-        if (auto* s = ItemInputSystem::CurrentOrNull()) s->RemoveSource(&rays);
+    ItemTest() {
+        SetScreenSize(800, 600);
+        GameObject* go = GameObject::Create("UICamera");
+        go->transform()->position(Vector3(4.0f, 3.0f, -10.0f));
+        camera = go->AddComponent<Camera>();
+        camera->orthographic = true;
+        camera->orthographicSize = 3.0f;
+        camera->nearClipPlane = 0.1f;
+        camera->farClipPlane = 100.0f;
+        touchCamera = go->AddComponent<TouchCamera>();
     }
 
     // A 1 x 1 box collider at (x, y, z), with a clickable item unless `item` is false.
@@ -64,7 +62,8 @@ protected:
         t.Step();
     }
 
-    FlatRays rays;
+    Camera* camera;
+    TouchCamera* touchCamera;
     std::vector<std::string> events;
 };
 

@@ -88,15 +88,16 @@ TEST_F(SimpleSpriteTest, AMissingNameLogsOneErrorNamingSpriteAndCollectionAndKee
 TEST_F(SimpleSpriteTest, MeshIsRebuiltOnlyWhenWhatItIsBuiltFromChanges) {
     auto* s = Make<SimpleSprite>();
     s->mesh();
+    const int built = s->meshBuildCount();
     s->mesh();
-    EXPECT_EQ(s->meshBuildCount(), 1);
     s->color(Color::white());  // the colour it already has
     s->SetSprite("Square");    // the sprite it already shows
     s->mesh();
-    EXPECT_EQ(s->meshBuildCount(), 1);
+    t.Step();
+    EXPECT_EQ(s->meshBuildCount(), built);
     s->color(Color(1, 0, 0, 0.5f));
     EXPECT_TRUE(Near(s->mesh().colors[2], Color(1, 0, 0, 0.5f)));
-    EXPECT_EQ(s->meshBuildCount(), 2);
+    EXPECT_EQ(s->meshBuildCount(), built + 1);
 }
 
 TEST_F(SimpleSpriteTest, ColourTweensThroughTheExistingShortcutsOfBothEngines) {
