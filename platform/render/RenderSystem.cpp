@@ -238,7 +238,15 @@ void RenderSystem::RenderFrame() {
         if (TargetsTexture(a) != TargetsTexture(b)) return TargetsTexture(a);
         return a->depth < b->depth;
     });
-    for (Camera* c : m_cameraOrder) BuildCameraPass(m_list, *c);
+    bool screenCleared = false;
+    for (Camera* c : m_cameraOrder) {
+        if (!screenCleared && !TargetsTexture(c)) {
+            ClearScreen(m_list);
+            screenCleared = true;
+        }
+        BuildCameraPass(m_list, *c);
+    }
+    if (!screenCleared) ClearScreen(m_list);
     BuildOverlayPass(m_list);
     m_backend->Draw(m_list);
 }
@@ -317,6 +325,19 @@ void RenderSystem::BuildCameraPass(DrawList& list, Camera& camera) {
     CollectRenderers(list, list.passes.back(), camera);
     AppendCanvas(list, list.passes.back(), &camera);
     list.passes.back().itemCount = static_cast<std::uint32_t>(list.items.size()) - list.passes.back().firstItem;
+}
+
+void RenderSystem::ClearScreen(DrawList& list) {
+    // The screen starts each frame black, so parts no camera covers never show an old frame.
+    DrawPass pass;
+    pass.targetWidth = Screen::width();
+    pass.targetHeight = Screen::height();
+    pass.viewport = PixelRect{0, 0, pass.targetWidth, pass.targetHeight};
+    pass.clearColor = true;
+    pass.clearDepth = true;
+    pass.clearValue = Color::black();
+    pass.firstItem = static_cast<std::uint32_t>(list.items.size());
+    list.passes.push_back(pass);
 }
 
 void RenderSystem::BuildOverlayPass(DrawList& list) {
