@@ -4,6 +4,7 @@
 
 #include "platform/base/Files.h"
 #include "platform/render/AssetStore.h"
+#include "platform/render/MeshFiles.h"
 #include "platform/runtime/Assets.h"
 #include "platform/runtime/DataFileReader.h"
 #include "platform/sprite2d/AtlasMaterial.h"
@@ -105,7 +106,9 @@ Object* SpriteFont::LoadFile(const std::string& filePath, const std::string& ass
     }
     const std::string texturePath = DataFileReader::Beside(assetPath, textureFile);
     auto* texture = dynamic_cast<Texture2D*>(Assets::Load(texturePath));
-    if (texture == nullptr) return in.Reject("texture", "the glyph atlas \"" + texturePath + "\" cannot be loaded");
+    // A missing image comes back as the renderer's magenta stand-in, which no sprite fits.
+    if (texture == nullptr || texture == PlaceholderTexture())
+        return in.Reject("texture", "the glyph atlas \"" + texturePath + "\" cannot be loaded");
     if (!Check(in, texture, m, glyphs)) return nullptr;
     return Assets::Adopt(Make(Files::FileNameWithoutExtension(assetPath), texture, m, std::move(glyphs)));
 }
