@@ -19,18 +19,18 @@ constexpr float kTwoPi = 6.28318531f;
 struct WheelRayCallback : btCollisionWorld::ClosestRayResultCallback {
     WheelRayCallback(const btVector3& from, const btVector3& to, const btCollisionObject* self)
         : ClosestRayResultCallback(from, to), m_self(self) {
-        // The default cast loses centimetres against large boxes (ground slabs).
+        // Convex hulls have no exact test: Bullet's GJK cast is the closer of its two.
         m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (obj == m_self) return false;
+        if (BelongsToBody(obj, m_self)) return false;
         if (obj->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) return false;  // triggers
         return ClosestRayResultCallback::needsCollision(proxy);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        child = (r.m_localShapeInfo != nullptr && r.m_localShapeInfo->m_shapePart == -1) ? r.m_localShapeInfo->m_triangleIndex : -1;
+        child = RayChild(r);
         return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
     }
 
@@ -373,7 +373,7 @@ void VehicleAction::Finish(btScalar step) {
             hit.force = k.load;
             hit.forwardSlip = k.slipForward;
             hit.sidewaysSlip = k.slipSide;
-            hit.colliderRef = ColliderOf(k.groundObject, k.groundChild);
+            hit.colliderRef = ColliderOf(k.groundObject, -1, k.groundChild);
         } else {
             w->m_hit = WheelHit{};
         }
