@@ -90,9 +90,10 @@ private:
     // One pair's callbacks of one phase, resumable: a pair that ends during its enter finishes
     // the enter from where it stopped.
     struct Delivery {
+        Delivery(Pair* p, Phase ph, const Touch* t = nullptr) : pair(p), phase(ph), touch(t) {}
         Pair* pair;
         Phase phase;
-        const Touch* touch = nullptr;
+        const Touch* touch;
         std::uint8_t sides = 3;      // which sides to call
         int side = -1;               // the side being called, -1 before the first
         std::size_t next = 0;        // its next receiver

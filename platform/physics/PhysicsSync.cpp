@@ -37,6 +37,7 @@ void BodySync::In(bool stepping, float dt) {
         Bodies();
         Colliders();
         for (Rigidbody* rb : m_core.bodies) RebuildBody(rb);
+        m_core.BalanceBroadphase();
         // The syncs' own writes (bodies put back where the physics has them) are seen already.
         m_syncedStamp = Transform::lastPoseStamp();
     }
@@ -235,6 +236,7 @@ void BodySync::SyncCollider(Collider* c) {
         }
         if (!st.objectInWorld) {
             m_core.dynamics.addCollisionObject(st.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+            ++m_core.broadphaseArrivals;
             // Triggers stay awake so that sleeping bodies inside keep reporting; solid static
             // geometry sleeps, so that sleeping bodies resting on it cost nothing.
             st.object->forceActivationState(c->isTrigger() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
@@ -279,6 +281,7 @@ void BodySync::SyncCollider(Collider* c) {
         if (!st.objectInWorld) {
             auto* part = static_cast<btRigidBody*>(st.object.get());
             m_core.dynamics.addRigidBody(part, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+            ++m_core.broadphaseArrivals;
             part->forceActivationState(DISABLE_DEACTIVATION);
             st.objectInWorld = true;
         }

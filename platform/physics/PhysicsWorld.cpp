@@ -337,6 +337,7 @@ void PhysicsWorld::Impl::Enter(Rigidbody* rb) {
     BodyState& st = S(rb);
     btRigidBody& b = *st.body;
     dynamics.addRigidBody(&b, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    ++broadphaseArrivals;
     st.inWorld = true;
     if (rb->m_isKinematic || !st.wheels.empty())
         b.forceActivationState(DISABLE_DEACTIVATION);
@@ -357,6 +358,18 @@ void PhysicsWorld::Impl::SetBodyShape(Rigidbody* rb, btCollisionShape* shape) {
     if (was) Enter(rb);
 }
 
+void PhysicsWorld::Impl::BalanceBroadphase() {
+    constexpr int kMany = 64;
+    const int resting = broadphase.m_sets[1].m_leaves;
+    if (broadphaseArrivals < kMany && resting - restingLeaves < kMany) {
+        restingLeaves = std::min(restingLeaves, resting);
+        return;
+    }
+    broadphase.optimize();
+    broadphaseArrivals = 0;
+    restingLeaves = resting;
+}
+
 void PhysicsWorld::Impl::Step(float dt) {
     if (!(dt > 0.0f) || contacts.delivering()) return;  // not from inside a contact callback
     sync.In(true, dt);
@@ -369,6 +382,7 @@ void PhysicsWorld::Impl::Step(float dt) {
         st.stepStartVelocity = rb->m_isKinematic ? Vector3::zero() : FromBt(st.body->getLinearVelocity());
     }
     dynamics.stepSimulation(dt, 0, dt);
+    BalanceBroadphase();
     ++steps;
     sync.WriteBack(steps);
     contacts.Update(steps);

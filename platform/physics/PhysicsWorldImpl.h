@@ -5,9 +5,10 @@
 // (PhysicsContacts.h) and the ray queries (PhysicsQueries.cpp). Internal to the library.
 //
 // One step, in this order: sync (bodies, colliders, mass, forces, wheel mounting); the wheels
-// push; the step-start velocities are kept for the contacts; Bullet steps; poses are written
-// back, parents first; contacts are compared with the last step's and their callbacks run.
-// A query syncs first (when anything changed) and then casts against Bullet's world.
+// push; the step-start velocities are kept for the contacts; Bullet steps (and its broadphase
+// trees are rebuilt when many objects arrived or came to rest); poses are written back, parents
+// first; contacts are compared with the last step's and their callbacks run. A query syncs
+// first (when anything changed) and then casts against Bullet's world.
 //
 // Registration keeps the components' order: bodies and colliders enter Bullet in the order
 // they are enabled, and nothing depends on addresses or the clock, so the same inputs give
@@ -42,6 +43,15 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
     std::vector<Collider*> colliders;  // in the order they were enabled
     std::vector<Rigidbody*> bodies;    // likewise
     int steps = 0;
+    // Objects put into the broadphase since its trees were last rebuilt, and the size of its
+    // tree of resting objects then. A level's geometry arrives in one go; Bullet grows its
+    // trees one insertion at a time (first when objects arrive, again when resting ones move to
+    // the other tree two steps later), and they come out several times deeper than balanced
+    // ones, which every ray pays for until the steps have slowly reshaped them.
+    int broadphaseArrivals = 0;
+    int restingLeaves = 0;
+    // Rebuilds the broadphase trees when many objects arrived or settled since the last time.
+    void BalanceBroadphase();
 
     BodySync sync{*this};
     ContactTracker contacts{*this};
