@@ -150,10 +150,7 @@ void ContactTracker::Gather(int step) {
             if (index < 0 || !(key == lastKey)) {
                 auto [it, added] = m_pairs.try_emplace(key);
                 Pair& pair = it->second;
-                if (added || pair.state == State::Ended) {
-                    // An ended pair touching again (in the step it ended) starts over once forgotten;
-                    // until then it waits: its record still holds the ended state.
-                    if (!added) continue;
+                if (added) {
                     pair.a = swapped ? c1 : c0;
                     pair.b = swapped ? c0 : c1;
                     pair.seq = m_nextSeq++;
@@ -183,11 +180,14 @@ void ContactTracker::Gather(int step) {
     }
 }
 
+void ContactTracker::ForgetEnded() {
+    if (!m_forget || m_delivering > 0) return;  // a callback up the stack may still hold a pair
+    std::erase_if(m_pairs, [](const auto& kv) { return kv.second.state == State::Ended; });
+    m_forget = false;
+}
+
 void ContactTracker::Update(int step) {
-    if (m_forget && m_delivering == 0) {
-        std::erase_if(m_pairs, [](const auto& kv) { return kv.second.state == State::Ended; });
-        m_forget = false;
-    }
+    ForgetEnded();
     Gather(step);
     std::vector<Pair*> ending;
     for (auto& [key, pair] : m_pairs) {
@@ -224,10 +224,7 @@ void ContactTracker::Update(int step) {
         pair->delivery = nullptr;
     }
     --m_delivering;
-    if (m_forget && m_delivering == 0) {
-        std::erase_if(m_pairs, [](const auto& kv) { return kv.second.state == State::Ended; });
-        m_forget = false;
-    }
+    ForgetEnded();
 }
 
 void ContactTracker::EndPairsOf(Collider* c, Rigidbody* home, bool deliver) {
@@ -266,10 +263,7 @@ void ContactTracker::EndPairsOf(Collider* c, Rigidbody* home, bool deliver) {
         }
     }
     --m_delivering;
-    if (m_forget && m_delivering == 0) {
-        std::erase_if(m_pairs, [](const auto& kv) { return kv.second.state == State::Ended; });
-        m_forget = false;
-    }
+    ForgetEnded();
 }
 
 }  // namespace platform

@@ -106,6 +106,7 @@ private:
 
     void Gather(int step);
     void Run(Delivery& d);
+    void ForgetEnded();
     Rigidbody* HomeOf(const Collider* c, const Delivery& d) const;
     Collision MakeCollision(Collider* self, Collider* other, const Touch* touch, bool selfIsA, const Delivery& d) const;
 
