@@ -1,6 +1,7 @@
 // The game's side of a vehicle: driver input into the controller, the fall line, the lights,
 // the tracks and extra axles, and the heading and position holds.
 
+#include <cmath>
 #include <string>
 
 #include "game/GameFixture.h"
@@ -124,6 +125,15 @@ INSTANTIATE_TEST_SUITE_P(Heights, FallLine,
                                            FallCase{"TryingLevelsOut", -8.0f, true, false, false},
                                            FallCase{"AfterAWin", -8.0f, false, true, false}),
                          [](const ::testing::TestParamInfo<FallCase>& info) { return std::string(info.param.name); });
+
+// Only the height ends a level: the tilt value is a part of the rotation quaternion, below 1.
+TEST_F(CarInput, AVehicleOnItsRoofAboveTheGroundStillPlays) {
+    Rig r = HeldVehicle(Vector3(0, 0.5f, 0));
+    r.root->transform()->rotation(Quaternion::Euler(170, 0, 40));
+    t.StepFrames(3);
+    EXPECT_LT(std::fabs(r.car->tiltValue()), 1.0f);
+    EXPECT_FALSE(MyGameManager::GetInstance()->isLose);
+}
 
 TEST_F(CarInput, ALoseScreenThatIsMissingIsLoggedAndTheLevelStillEnds) {
     Rig r = HeldVehicle(Vector3(0, -1, 0));
