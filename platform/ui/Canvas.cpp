@@ -2,6 +2,7 @@
 
 #include "platform/device/Screen.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/ui/CanvasBatcher.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 
@@ -84,6 +85,8 @@ void Canvas::OnEnable() {
     auto& ui = UiSystem::Current();
     UiSystem::AddUnique(ui.canvases, this);
     m_renderOrder = ui.nextCanvasOrder++;
+    // A world with a canvas turns it into batches every frame.
+    CanvasBatcher::Current();
     UpdateRootRect();
 }
 

@@ -1,0 +1,124 @@
+#pragma once
+// Turns the enabled canvases into vertex batches, once a frame, at the start of the render
+// phase (after layouts are rebuilt).
+//
+// Each graphic's mesh is kept in its own rect's space and rebuilt only when the graphic marks
+// it (or when something it cannot mark changes: the fill settings set as plain fields, the
+// canvas density, the font atlas). Every frame the batcher walks each root canvas in hierarchy
+// order, places the kept meshes in canvas space, multiplies in the renderer tint and the alpha
+// of the canvas groups above, clips them to the RectMask2D rectangles above (on the CPU, so it
+// holds in every render mode) and gives the graphics under a Mask the stencil state that keeps
+// them inside it. It then reorders what does not overlap so that graphics sharing a texture and
+// stencil state draw together: a graphic only ever moves past graphics it does not touch, so
+// the picture is the one hierarchy order draws.
+//
+// The result is one CanvasDraw per root canvas, and one per nested canvas that overrides
+// sorting: vertices in the root canvas's space, the matrix that places that space in the world
+// (screen pixels for an overlay), and batches. Overlay draws come in the order they are drawn
+// (sorting layer, sorting order, the order the canvases were enabled, then hierarchy); camera
+// and world draws carry what the renderer sorts them by.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/base/Matrix4x4.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiMesh.h"
+
+namespace platform {
+
+class Font;
+class FontAtlas;
+class Graphic;
+class RectTransform;
+class Texture2D;
+
+// What a batch does with the stencil buffer (8 bits, cleared to 0 before the interface draws).
+struct CanvasStencil {
+    enum class Op : std::uint8_t { Keep = 0, Increment = 1, Decrement = 2 };
+    bool test = false;     // pass only where the stencil equals `ref`
+    std::uint8_t ref = 0;
+    Op op = Op::Keep;      // applied where the test passes
+    bool colorWrite = true;
+
+    friend bool operator==(const CanvasStencil& a, const CanvasStencil& b) {
+        return a.test == b.test && a.ref == b.ref && a.op == b.op && a.colorWrite == b.colorWrite;
+    }
+};
+
+struct CanvasBatch {
+    Texture2D* texture = nullptr;  // none: plain white
+    CanvasStencil stencil;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+struct CanvasDraw {
+    Ref<Canvas> canvas;  // the root canvas, or the nested one that sorts itself
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;  // as drawn: a camera mode without a camera is an overlay
+    Ref<Component> camera;  // the canvas's camera (camera and world modes), or none
+    int layer = 0;          // the canvas object's layer (cameras' culling masks)
+    int sortingLayerID = 0;
+    int sortingOrder = 0;
+    int renderOrder = 0;
+    float planeDistance = 0.0f;
+    Matrix4x4 localToWorld;  // root canvas space to world space
+    std::vector<UIVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<CanvasBatch> batches;
+};
+
+class CanvasBatcher : public WorldSystem {
+public:
+    explicit CanvasBatcher(World& world);
+    ~CanvasBatcher() override;
+    static CanvasBatcher& Current() { return World::Current().System<CanvasBatcher>(); }
+
+    // Walks every enabled root canvas and fills draws(); the frame calls it in its render phase.
+    void Build();
+    const std::vector<CanvasDraw>& draws() const { return m_draws; }
+
+    // The glyphs of `font` at `pixelSize`, shared by every text of this world that uses them.
+    FontAtlas& Atlas(const Font* font, int pixelSize);
+    // The mesh kept for `g` since the last Build (in its rect's space), or nullptr.
+    const UiMesh* MeshOf(const Graphic* g) const;
+    // Meshes made afresh by the last Build (how tests see that nothing is rebuilt needlessly).
+    int meshesBuilt() const { return m_meshesBuilt; }
+
+    struct Entry;
+    struct Item;
+
+private:
+    struct Walk;
+    void BuildRoot(Canvas* root);
+    std::size_t NewDraw(Canvas* root, Canvas* sorter);
+    void Visit(RectTransform* rt, Walk w, bool isRoot);
+    Entry* Refresh(Graphic* g, const Canvas* root);
+    // Queues `g` for drawing; answers what it covers in canvas space (empty: nothing).
+    Rect AddItem(const Walk& w, Entry& e, Graphic& g, CanvasStencil stencil, bool maskWrite);
+    void Emit(CanvasDraw& draw, std::vector<Item>& items);
+    void AssignDepths(std::vector<Item>& items);
+    static void ClipTriangles(CanvasDraw& d, const std::vector<UIVertex>& placed, const std::vector<std::uint32_t>& indices,
+                              const Rect& clip);
+
+    std::unordered_map<int, std::unique_ptr<Entry>> m_entries;  // by the graphic's instance id
+    std::map<std::pair<int, int>, std::unique_ptr<FontAtlas>> m_atlases;  // by font id and pixel size
+    std::vector<CanvasDraw> m_draws;
+    std::size_t m_drawsUsed = 0;
+    std::vector<std::vector<Item>> m_items;  // one list per draw, kept to reuse its memory
+    std::vector<std::pair<Texture2D*, CanvasStencil>> m_keys;
+    std::vector<std::uint32_t> m_order;
+    std::vector<UIVertex> m_scratch;
+    std::vector<std::vector<std::uint32_t>> m_cells;
+    std::vector<std::uint32_t> m_stamp;
+    std::uint32_t m_frame = 0;
+    int m_meshesBuilt = 0;
+};
+
+}  // namespace platform
