@@ -69,12 +69,28 @@ Matrix4x4 Compose(const Matrix4x4& parent, const Transform* t) {
     return parent * Matrix4x4::TRS(p, q, s);
 }
 
+// Where an element-space point lands in canvas space (x and y; the canvas plane is z = 0).
+inline Vector2 PlaceXY(const Matrix4x4& m, float x, float y) {
+    return Vector2(m.m00 * x + m.m01 * y + m.m03, m.m10 * x + m.m11 * y + m.m13);
+}
+
+inline Vector3 PlacePoint(const Matrix4x4& m, const Vector3& p) {
+    return Vector3(m.m00 * p.x + m.m01 * p.y + m.m02 * p.z + m.m03, m.m10 * p.x + m.m11 * p.y + m.m12 * p.z + m.m13,
+                   m.m20 * p.x + m.m21 * p.y + m.m22 * p.z + m.m23);
+}
+
+// The same placement (the bottom row of these matrices is always 0 0 0 1).
+inline bool SamePlacement(const Matrix4x4& a, const Matrix4x4& b) {
+    return a.m00 == b.m00 && a.m10 == b.m10 && a.m20 == b.m20 && a.m01 == b.m01 && a.m11 == b.m11 && a.m21 == b.m21 &&
+           a.m02 == b.m02 && a.m12 == b.m12 && a.m22 == b.m22 && a.m03 == b.m03 && a.m13 == b.m13 && a.m23 == b.m23;
+}
+
 // The axis-aligned bounds, in canvas space, of a rectangle in an element's space.
 Rect Place(const Matrix4x4& m, const Rect& r) {
-    const Vector3 c[4] = {m.MultiplyPoint3x4(Vector3(r.xMin(), r.yMin(), 0.0f)), m.MultiplyPoint3x4(Vector3(r.xMin(), r.yMax(), 0.0f)),
-                          m.MultiplyPoint3x4(Vector3(r.xMax(), r.yMax(), 0.0f)), m.MultiplyPoint3x4(Vector3(r.xMax(), r.yMin(), 0.0f))};
+    const Vector2 c[4] = {PlaceXY(m, r.xMin(), r.yMin()), PlaceXY(m, r.xMin(), r.yMax()), PlaceXY(m, r.xMax(), r.yMax()),
+                          PlaceXY(m, r.xMax(), r.yMin())};
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const Vector3& v : c) {
+    for (const Vector2& v : c) {
         x0 = std::min(x0, v.x);
         x1 = std::max(x1, v.x);
         y0 = std::min(y0, v.y);
@@ -133,6 +149,7 @@ struct CanvasBatcher::Entry {
     FontAtlas* atlas = nullptr;
     std::uint32_t atlasVersion = 0;
     std::uint32_t seen = 0;
+    std::uint32_t builtFrame = 0;
     bool built = false;
 };
 
@@ -147,6 +164,20 @@ struct CanvasBatcher::Item {
     Rect bounds;  // in canvas space, after clipping and masking
     int depth;
     int key;
+
+    // Same input as last frame (depth and key are worked out from these), and a mesh not made
+    // afresh this frame (an entry is seen in the frame that rebuilds it).
+    bool SameAs(const Item& o) const {
+        return entry == o.entry && entry->builtFrame != entry->seen && texture == o.texture && stencil == o.stencil &&
+               clipped == o.clipped && (!clipped || clip == o.clip) && bounds == o.bounds && SamePlacement(m, o.m) &&
+               std::equal(std::begin(tint), std::end(tint), std::begin(o.tint));
+    }
+};
+
+struct CanvasBatcher::Slot {
+    CanvasDraw draw;
+    std::vector<Item> items;
+    std::vector<Item> previous;
 };
 
 struct CanvasBatcher::Walk {
@@ -158,7 +189,8 @@ struct CanvasBatcher::Walk {
     Rect clip;
     std::uint8_t stencilDepth = 0;
     Rect maskBounds;
-    float rasterScale = 1.0f;
+    // Reference pixels per unit of the nearest canvas (what an image's sprite density is against).
+    float referencePixelsPerUnit = 100.0f;
 };
 
 CanvasBatcher::CanvasBatcher(World& world) {
@@ -181,7 +213,8 @@ const UiMesh* CanvasBatcher::MeshOf(const Graphic* g) const {
     return it != m_entries.end() && it->second->built ? &it->second->mesh : nullptr;
 }
 
-CanvasBatcher::Entry* CanvasBatcher::Refresh(Graphic* g, const Canvas* root) {
+CanvasBatcher::Entry* CanvasBatcher::Refresh(Graphic* g, const Walk& w) {
+    const Canvas* root = w.root;
     auto& slot = m_entries[g->GetInstanceID()];
     if (!slot || slot->graphic.get() != g) {
         slot = std::make_unique<Entry>();
@@ -204,7 +237,8 @@ CanvasBatcher::Entry* CanvasBatcher::Refresh(Graphic* g, const Canvas* root) {
             in.f[1] = img->fillClockwise ? 1.0f : 0.0f;
             in.f[2] = static_cast<float>(img->fillOrigin);
             in.f[3] = img->pixelsPerUnitMultiplier;
-            in.f[4] = img->pixelsPerUnit();
+            // What Image::pixelsPerUnit answers, from the canvas the walk is in (no search upwards).
+            in.f[4] = (s != nullptr ? s->pixelsPerUnit() : 100.0f) / w.referencePixelsPerUnit;
             if (const Texture2D* t = s != nullptr ? s->texture() : nullptr) in.f[5] = static_cast<float>(t->width() * 65536 + t->height());
             break;
         }
@@ -255,6 +289,7 @@ CanvasBatcher::Entry* CanvasBatcher::Refresh(Graphic* g, const Canvas* root) {
     e.bounds = e.mesh.Bounds();
     e.inputs = in;
     e.built = true;
+    e.builtFrame = m_frame;
     g->ClearDirty();
     ++m_meshesBuilt;
     return &e;
@@ -263,7 +298,7 @@ CanvasBatcher::Entry* CanvasBatcher::Refresh(Graphic* g, const Canvas* root) {
 void CanvasBatcher::Build() {
     ++m_frame;
     m_meshesBuilt = 0;
-    m_drawsUsed = 0;
+    m_slotsUsed = 0;
     if (UiSystem* ui = UiSystem::CurrentOrNull()) {
         std::vector<Ref<Canvas>> roots;
         for (Canvas* c : ui->canvases)
@@ -271,12 +306,14 @@ void CanvasBatcher::Build() {
         for (auto& r : roots)
             if (Canvas* c = r.get()) BuildRoot(c);
     }
-    m_draws.resize(m_drawsUsed);
+    for (std::size_t i = m_slotsUsed; i < m_slots.size(); ++i) m_slots[i]->previous.clear();
+    m_order.clear();
+    for (std::size_t i = 0; i < m_slotsUsed; ++i) m_order.push_back(&m_slots[i]->draw);
     // Overlays draw in this order; camera and world canvases are sorted by their renderer.
-    std::stable_sort(m_draws.begin(), m_draws.end(), [](const CanvasDraw& a, const CanvasDraw& b) {
-        if (a.sortingLayerID != b.sortingLayerID) return a.sortingLayerID < b.sortingLayerID;
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        return a.renderOrder < b.renderOrder;
+    std::stable_sort(m_order.begin(), m_order.end(), [](const CanvasDraw* a, const CanvasDraw* b) {
+        if (a->sortingLayerID != b->sortingLayerID) return a->sortingLayerID < b->sortingLayerID;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->renderOrder < b->renderOrder;
     });
     for (auto& [key, atlas] : m_atlases) atlas->Flush();
     // Forget the meshes of graphics that have not been drawn for a while (destroyed or hidden).
@@ -286,14 +323,16 @@ void CanvasBatcher::Build() {
 }
 
 std::size_t CanvasBatcher::NewDraw(Canvas* root, Canvas* sorter) {
-    if (m_drawsUsed == m_draws.size()) m_draws.emplace_back();
-    if (m_drawsUsed >= m_items.size()) m_items.resize(m_drawsUsed + 1);
-    m_items[m_drawsUsed].clear();
-    CanvasDraw& d = m_draws[m_drawsUsed];
-    d.vertices.clear();
-    d.indices.clear();
-    d.batches.clear();
-    d.canvas = sorter;
+    if (m_slotsUsed == m_slots.size()) m_slots.push_back(std::make_unique<Slot>());
+    Slot& s = *m_slots[m_slotsUsed];
+    std::swap(s.items, s.previous);
+    s.items.clear();
+    CanvasDraw& d = s.draw;
+    if (d.canvas.get() != sorter) {
+        // Another canvas now has this place: what it drew before says nothing about this one.
+        s.previous.clear();
+        d.canvas = sorter;
+    }
     d.camera = root->worldCamera;
     d.renderMode = root->renderMode;
     if (d.renderMode == RenderMode::ScreenSpaceCamera && !d.camera) d.renderMode = RenderMode::ScreenSpaceOverlay;
@@ -303,31 +342,38 @@ std::size_t CanvasBatcher::NewDraw(Canvas* root, Canvas* sorter) {
     d.renderOrder = root->renderOrder();
     d.planeDistance = root->planeDistance;
     d.localToWorld = root->rectTransform()->localToWorldMatrix();
-    return m_drawsUsed++;
+    return m_slotsUsed++;
 }
 
 void CanvasBatcher::BuildRoot(Canvas* root) {
     Walk w;
     w.root = root;
-    w.rasterScale = RasterScale(root);
+    w.referencePixelsPerUnit = root->referencePixelsPerUnit;
     if (Transform* p = root->transform()->parent()) w.alpha = CanvasGroup::CombinedAlpha(p->gameObject());
-    const std::size_t first = m_drawsUsed;
+    const std::size_t first = m_slotsUsed;
     w.draw = NewDraw(root, root);
     Visit(root->rectTransform(), w, true);
     // Glyphs added late in the walk may have moved those of texts met earlier.
     for (int pass = 0; pass < 3; ++pass) {
         bool again = false;
-        for (std::size_t i = first; i < m_drawsUsed; ++i)
-            for (Item& it : m_items[i])
+        for (std::size_t i = first; i < m_slotsUsed; ++i)
+            for (Item& it : m_slots[i]->items)
                 if (Entry* e = it.entry; e->atlas != nullptr && e->atlasVersion != e->atlas->version()) {
                     e->built = false;
-                    if (Graphic* g = e->graphic.get()) Refresh(g, root);
+                    if (Graphic* g = e->graphic.get()) Refresh(g, w);
                     it.texture = e->atlas->texture();
                     again = true;
                 }
         if (!again) break;
     }
-    for (std::size_t i = first; i < m_drawsUsed; ++i) Emit(m_draws[i], m_items[i]);
+    for (std::size_t i = first; i < m_slotsUsed; ++i) {
+        Slot& s = *m_slots[i];
+        bool same = s.items.size() == s.previous.size();
+        for (std::size_t k = 0; same && k < s.items.size(); ++k) same = s.items[k].SameAs(s.previous[k]);
+        if (same) continue;
+        Emit(s.draw, s.items);
+        ++s.draw.version;
+    }
 }
 
 Rect CanvasBatcher::AddItem(const Walk& w, Entry& e, Graphic& g, CanvasStencil stencil, bool maskWrite) {
@@ -351,13 +397,13 @@ Rect CanvasBatcher::AddItem(const Walk& w, Entry& e, Graphic& g, CanvasStencil s
     it.entry = &e;
     it.m = w.m;
     const float tint[4] = {rc.r, rc.g, rc.b, alpha};
-    for (int k = 0; k < 4; ++k) it.tint[k] = static_cast<std::uint32_t>(std::lround(Mathf::Clamp01(tint[k]) * 255.0f));
+    for (int k = 0; k < 4; ++k) it.tint[k] = static_cast<std::uint32_t>(std::clamp(tint[k], 0.0f, 1.0f) * 255.0f + 0.5f);
     it.texture = e.kind == Kind::Text && e.atlas != nullptr ? e.atlas->texture() : g.mainTexture();
     it.stencil = stencil;
     it.clipped = clipped && !Inside(placed, w.clip);
     it.clip = w.clip;
     it.bounds = vis;
-    m_items[w.draw].push_back(it);
+    m_slots[w.draw]->items.push_back(it);
     return vis;
 }
 
@@ -366,13 +412,15 @@ void CanvasBatcher::Visit(RectTransform* rt, Walk w, bool isRoot) {
     if (!go->activeSelf()) return;
     if (!isRoot) w.m = Compose(w.m, rt);
     const UiParts& parts = rt->parts();
-    if (!isRoot)
-        for (Canvas* cv : parts.canvases)
-            if (cv->enabled() && cv->overrideSorting) {
-                // A nested canvas that sorts itself draws apart; stencil masks above do not reach it.
-                w.draw = NewDraw(w.root, cv);
-                w.stencilDepth = 0;
-            }
+    for (Canvas* cv : parts.canvases) {
+        if (!cv->enabled()) continue;
+        w.referencePixelsPerUnit = cv->referencePixelsPerUnit;
+        if (!isRoot && cv->overrideSorting) {
+            // A nested canvas that sorts itself draws apart; stencil masks above do not reach it.
+            w.draw = NewDraw(w.root, cv);
+            w.stencilDepth = 0;
+        }
+    }
     if (!parts.groups.empty()) {
         float a = 1.0f;
         bool ignoreAbove = false;
@@ -395,7 +443,7 @@ void CanvasBatcher::Visit(RectTransform* rt, Walk w, bool isRoot) {
         }
     }
     Graphic* g = parts.graphic != nullptr && parts.graphic->enabled() ? parts.graphic : nullptr;
-    Entry* e = g != nullptr ? Refresh(g, w.root) : nullptr;
+    Entry* e = g != nullptr ? Refresh(g, w) : nullptr;
     Walk below = w;
     bool pushed = false;
     if (e != nullptr && mask != nullptr && w.stencilDepth < 255) {
@@ -418,6 +466,9 @@ void CanvasBatcher::Visit(RectTransform* rt, Walk w, bool isRoot) {
 }
 
 void CanvasBatcher::Emit(CanvasDraw& d, std::vector<Item>& items) {
+    d.vertices.clear();
+    d.indices.clear();
+    d.batches.clear();
     const std::size_t n = items.size();
     if (n == 0) return;
     // Items that share a texture and stencil state can share a batch.
@@ -432,7 +483,7 @@ void CanvasBatcher::Emit(CanvasDraw& d, std::vector<Item>& items) {
     AssignDepths(items);
     // By depth, then within a depth by key (the key the last depth ended with first), keeping
     // hierarchy order among equals.
-    std::vector<std::uint32_t>& order = m_order;
+    std::vector<std::uint32_t>& order = m_sequence;
     order.resize(n);
     for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(i);
     std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return items[a].depth < items[b].depth; });
@@ -454,20 +505,26 @@ void CanvasBatcher::Emit(CanvasDraw& d, std::vector<Item>& items) {
         const Item& it = items[idx];
         const UiMesh& mesh = it.entry->mesh;
         const auto firstIndex = static_cast<std::uint32_t>(d.indices.size());
-        std::vector<UIVertex>& placed = m_scratch;
-        placed.resize(mesh.vertices.size());
+        const auto base = static_cast<std::uint32_t>(d.vertices.size());
+        // Placed straight into the draw unless it must be clipped first.
+        std::vector<UIVertex>& placed = it.clipped ? m_scratch : d.vertices;
+        const std::size_t at = it.clipped ? 0 : base;
+        placed.resize(at + mesh.vertices.size());
+        const Matrix4x4& m = it.m;
+        const bool opaqueWhite = (it.tint[0] & it.tint[1] & it.tint[2] & it.tint[3]) == 255u;
         for (std::size_t v = 0; v < mesh.vertices.size(); ++v) {
             const UIVertex& src = mesh.vertices[v];
-            UIVertex& dst = placed[v];
-            dst.position = it.m.MultiplyPoint3x4(src.position);
+            UIVertex& dst = placed[at + v];
+            dst.position = PlacePoint(m, src.position);
             dst.uv = src.uv;
-            dst.color = Color32(Scale(src.color.r, it.tint[0]), Scale(src.color.g, it.tint[1]), Scale(src.color.b, it.tint[2]),
-                                Scale(src.color.a, it.tint[3]));
+            dst.color = opaqueWhite ? src.color
+                                    : Color32(Scale(src.color.r, it.tint[0]), Scale(src.color.g, it.tint[1]),
+                                              Scale(src.color.b, it.tint[2]), Scale(src.color.a, it.tint[3]));
         }
-        const auto base = static_cast<std::uint32_t>(d.vertices.size());
         if (!it.clipped) {
-            d.vertices.insert(d.vertices.end(), placed.begin(), placed.end());
-            for (std::uint32_t i : mesh.indices) d.indices.push_back(base + i);
+            const std::size_t first = d.indices.size();
+            d.indices.resize(first + mesh.indices.size());
+            for (std::size_t i = 0; i < mesh.indices.size(); ++i) d.indices[first + i] = base + mesh.indices[i];
         } else {
             ClipTriangles(d, placed, mesh.indices, it.clip);
         }

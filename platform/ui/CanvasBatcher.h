@@ -69,6 +69,9 @@ struct CanvasDraw {
     int renderOrder = 0;
     float planeDistance = 0.0f;
     Matrix4x4 localToWorld;  // root canvas space to world space
+    // Changes whenever vertices, indices or batches do (a frame that changes nothing keeps
+    // them, so the renderer need not upload them again).
+    std::uint64_t version = 0;
     std::vector<UIVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<CanvasBatch> batches;
@@ -82,7 +85,8 @@ public:
 
     // Walks every enabled root canvas and fills draws(); the frame calls it in its render phase.
     void Build();
-    const std::vector<CanvasDraw>& draws() const { return m_draws; }
+    // What the last Build made, in drawing order (see above).
+    const std::vector<const CanvasDraw*>& draws() const { return m_order; }
 
     // The glyphs of `font` at `pixelSize`, shared by every text of this world that uses them.
     FontAtlas& Atlas(const Font* font, int pixelSize);
@@ -99,7 +103,7 @@ private:
     void BuildRoot(Canvas* root);
     std::size_t NewDraw(Canvas* root, Canvas* sorter);
     void Visit(RectTransform* rt, Walk w, bool isRoot);
-    Entry* Refresh(Graphic* g, const Canvas* root);
+    Entry* Refresh(Graphic* g, const Walk& w);
     // Queues `g` for drawing; answers what it covers in canvas space (empty: nothing).
     Rect AddItem(const Walk& w, Entry& e, Graphic& g, CanvasStencil stencil, bool maskWrite);
     void Emit(CanvasDraw& draw, std::vector<Item>& items);
@@ -109,11 +113,14 @@ private:
 
     std::unordered_map<int, std::unique_ptr<Entry>> m_entries;  // by the graphic's instance id
     std::map<std::pair<int, int>, std::unique_ptr<FontAtlas>> m_atlases;  // by font id and pixel size
-    std::vector<CanvasDraw> m_draws;
-    std::size_t m_drawsUsed = 0;
-    std::vector<std::vector<Item>> m_items;  // one list per draw, kept to reuse its memory
+    // One per draw, in the order the walk makes them; what was queued the frame before is kept
+    // to tell whether anything changed.
+    struct Slot;
+    std::vector<std::unique_ptr<Slot>> m_slots;
+    std::size_t m_slotsUsed = 0;
+    std::vector<const CanvasDraw*> m_order;
     std::vector<std::pair<Texture2D*, CanvasStencil>> m_keys;
-    std::vector<std::uint32_t> m_order;
+    std::vector<std::uint32_t> m_sequence;
     std::vector<UIVertex> m_scratch;
     std::vector<std::vector<std::uint32_t>> m_cells;
     std::vector<std::uint32_t> m_stamp;

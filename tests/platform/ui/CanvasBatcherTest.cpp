@@ -33,7 +33,7 @@ protected:
     const CanvasDraw& Frame() {
         t.Step();
         EXPECT_FALSE(batcher().draws().empty());
-        return batcher().draws().front();
+        return *batcher().draws().front();
     }
     // The vertices of one batch.
     static std::vector<UIVertex> Vertices(const CanvasDraw& d, const CanvasBatch& b) {
@@ -132,14 +132,14 @@ TEST_F(CanvasBatcherTest, GroupAlphaAndTheRendererTintScaleVertexColoursWithoutR
     own->ignoreParentGroups(true);
     auto alphaOf = [&](Vector2 at) {
         t.Step();
-        const CanvasDraw& d = batcher().draws().front();
+        const CanvasDraw& d = *batcher().draws().front();
         for (const UIVertex& v : d.vertices)
             if (std::fabs(v.position.x - at.x) < 30 && std::fabs(v.position.y - at.y) < 30) return static_cast<int>(v.color.a);
         return -1;
     };
     EXPECT_EQ(alphaOf({0, 0}), 128);
     EXPECT_EQ(alphaOf({100, 0}), 204) << "a group that ignores its parents";
-    const CanvasDraw& d = batcher().draws().front();
+    const CanvasDraw& d = *batcher().draws().front();
     EXPECT_EQ(d.vertices[0].color.g, 128) << "the graphic's own colour stays";
 
     inner->CrossFadeAlpha(0.5f, 0, true);
@@ -285,16 +285,16 @@ TEST_F(CanvasBatcherTest, CanvasesDrawBySortingOrderThenTheOrderTheyWereEnabled)
     t.Step();
     const auto& draws = batcher().draws();
     std::vector<std::string> names;
-    for (const CanvasDraw& d : draws) names.push_back(d.canvas->gameObject()->name());
+    for (const CanvasDraw* d : draws) names.push_back(d->canvas->gameObject()->name());
     EXPECT_EQ(names, (std::vector<std::string>{"Third", "Canvas", "Second", "World", "popup"}));
-    EXPECT_EQ(draws[3].renderMode, RenderMode::WorldSpace);
-    EXPECT_EQ(draws[0].renderMode, RenderMode::ScreenSpaceOverlay);
-    EXPECT_EQ(draws[4].vertices.size(), 4u) << "the nested canvas draws its own graphics, not its parent's";
+    EXPECT_EQ(draws[3]->renderMode, RenderMode::WorldSpace);
+    EXPECT_EQ(draws[0]->renderMode, RenderMode::ScreenSpaceOverlay);
+    EXPECT_EQ(draws[4]->vertices.size(), 4u) << "the nested canvas draws its own graphics, not its parent's";
 
     second->renderMode = RenderMode::ScreenSpaceCamera;  // without a camera it stays an overlay
     t.Step();
-    for (const CanvasDraw& d : batcher().draws())
-        EXPECT_TRUE(d.canvas.get() != second || d.renderMode == RenderMode::ScreenSpaceOverlay);
+    for (const CanvasDraw* d : batcher().draws())
+        EXPECT_TRUE(d->canvas.get() != second || d->renderMode == RenderMode::ScreenSpaceOverlay);
 }
 
 }  // namespace
