@@ -316,10 +316,26 @@ void CanvasBatcher::Build() {
         return a->renderOrder < b->renderOrder;
     });
     for (auto& [key, atlas] : m_atlases) atlas->Flush();
-    // Forget the meshes of graphics that have not been drawn for a while (destroyed or hidden).
-    if ((m_frame & 63u) == 0)
-        for (auto it = m_entries.begin(); it != m_entries.end();)
-            it = (!it->second->graphic || m_frame - it->second->seen > 120) ? m_entries.erase(it) : std::next(it);
+    if ((m_frame & 63u) == 0) Prune();
+}
+
+void CanvasBatcher::Prune() {
+    // Forget the meshes of graphics that have not been drawn for a while (destroyed or hidden),
+    // and the glyphs of fonts that are gone.
+    for (auto it = m_entries.begin(); it != m_entries.end();)
+        it = (!it->second->graphic || m_frame - it->second->seen > 120) ? m_entries.erase(it) : std::next(it);
+    for (auto it = m_atlases.begin(); it != m_atlases.end();) {
+        if (it->second->hasFont()) {
+            ++it;
+            continue;
+        }
+        for (auto& [id, e] : m_entries)
+            if (e->atlas == it->second.get()) {
+                e->atlas = nullptr;
+                e->built = false;
+            }
+        it = m_atlases.erase(it);
+    }
 }
 
 std::size_t CanvasBatcher::NewDraw(Canvas* root, Canvas* sorter) {

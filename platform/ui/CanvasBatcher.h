@@ -108,6 +108,7 @@ private:
     Rect AddItem(const Walk& w, Entry& e, Graphic& g, CanvasStencil stencil, bool maskWrite);
     void Emit(CanvasDraw& draw, std::vector<Item>& items);
     void AssignDepths(std::vector<Item>& items);
+    void Prune();
     static void ClipTriangles(CanvasDraw& d, const std::vector<UIVertex>& placed, const std::vector<std::uint32_t>& indices,
                               const Rect& clip);
 

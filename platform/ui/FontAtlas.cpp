@@ -33,7 +33,8 @@ const FontAtlas::Glyph& FontAtlas::GetGlyph(char32_t codepoint) {
 FontAtlas::Glyph FontAtlas::Add(char32_t codepoint) {
     Glyph g;
     GlyphBitmap bm;
-    if (m_font == nullptr || !m_font->RasterizeGlyph(codepoint, m_pixelSize, bm)) return g;
+    const Font* font = m_font.get();
+    if (font == nullptr || !font->RasterizeGlyph(codepoint, m_pixelSize, bm)) return g;
     int x = 0, y = 0;
     if (!Place(bm.width, bm.height, x, y)) return g;
     for (int r = 0; r < bm.height; ++r) {

@@ -34,6 +34,7 @@ public:
     FontAtlas& operator=(const FontAtlas&) = delete;
 
     int pixelSize() const { return m_pixelSize; }
+    bool hasFont() const { return static_cast<bool>(m_font); }
     const Glyph& GetGlyph(char32_t codepoint);
     Texture2D* texture() const { return m_texture.get(); }
     std::uint32_t version() const { return m_version; }
@@ -50,7 +51,7 @@ private:
     void Restart();
     void Upload();
 
-    const Font* m_font;
+    Ref<Font> m_font;  // a destroyed font draws nothing more
     int m_pixelSize;
     int m_width = kStartSize;
     int m_height = kStartSize;

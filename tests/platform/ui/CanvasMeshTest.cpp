@@ -229,12 +229,11 @@ TEST_P(TextAlignmentTest, GlyphsStayInsideTheRectangleOnTheAlignedSide) {
     const int col = static_cast<int>(GetParam().anchor) % 3, row = static_cast<int>(GetParam().anchor) / 3;
     const float slackLeft = b.xMin() + 150.0f, slackRight = 150.0f - b.xMax();
     const float slackTop = 60.0f - b.yMax(), slackBottom = b.yMin() + 60.0f;
-    if (col == 0) EXPECT_LT(slackLeft, 4.0f);
-    if (col == 1) EXPECT_NEAR(slackLeft, slackRight, 4.0f);
-    if (col == 2) EXPECT_LT(slackRight, 4.0f);
-    if (row == 0) EXPECT_LT(slackTop, 8.0f);
-    if (row == 1) EXPECT_NEAR(slackTop, slackBottom, 8.0f);
-    if (row == 2) EXPECT_LT(slackBottom, 8.0f);
+    // Room is left only on the side away from the alignment (within a glyph's bearing).
+    const float horizontal[3] = {slackLeft, std::fabs(slackLeft - slackRight), slackRight};
+    const float vertical[3] = {slackTop, std::fabs(slackTop - slackBottom), slackBottom};
+    EXPECT_LT(horizontal[col], 4.0f);
+    EXPECT_LT(vertical[row], 8.0f);
 }
 
 const AlignCase kAligns[] = {{"UpperLeft", TextAnchor::UpperLeft},     {"MiddleCenter", TextAnchor::MiddleCenter},
@@ -335,7 +334,7 @@ TEST(RichTextColours, MarkupIsRemovedAsTheLayoutRemovesIt) {
     for (const ColourCase& c : colours) {
         Color out;
         EXPECT_EQ(CanvasMeshBuilder::ParseColor(c.text, out), c.ok) << TextGenerator::EncodeUtf8(c.text);
-        if (c.ok) EXPECT_TRUE(Near(out, c.color, 1e-3f)) << TextGenerator::EncodeUtf8(c.text);
+        EXPECT_TRUE(!c.ok || Near(out, c.color, 1e-3f)) << TextGenerator::EncodeUtf8(c.text);
     }
 }
 
