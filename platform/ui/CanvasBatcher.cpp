@@ -5,6 +5,9 @@
 #include <typeinfo>
 
 #include "platform/base/Mathf.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SortingLayer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/runtime/GameObject.h"
@@ -111,6 +114,16 @@ bool Inside(const Rect& inner, const Rect& outer) {
     return inner.xMin() >= outer.xMin() && inner.xMax() <= outer.xMax() && inner.yMin() >= outer.yMin() && inner.yMax() <= outer.yMax();
 }
 
+StencilState Stencil(std::uint8_t ref, StencilOp op, bool colorWrite) {
+    StencilState s;
+    s.enabled = true;
+    s.compare = CompareFunction::Equal;
+    s.reference = ref;
+    s.passOp = op;
+    s.colorWrite = colorWrite;
+    return s;
+}
+
 std::uint8_t Scale(std::uint8_t c, std::uint32_t t) { return static_cast<std::uint8_t>((c * t + 127u) / 255u); }
 
 UIVertex Lerp(const UIVertex& a, const UIVertex& b, float t) {
@@ -157,8 +170,8 @@ struct CanvasBatcher::Item {
     Entry* entry;
     Matrix4x4 m;
     std::uint32_t tint[4];  // 0..255 per channel
-    Texture2D* texture;
-    CanvasStencil stencil;
+    const Texture* texture;
+    StencilState stencil;
     bool clipped;
     Rect clip;
     Rect bounds;  // in canvas space, after clipping and masking
@@ -193,11 +206,14 @@ struct CanvasBatcher::Walk {
     float referencePixelsPerUnit = 100.0f;
 };
 
-CanvasBatcher::CanvasBatcher(World& world) {
+CanvasBatcher::CanvasBatcher(World& world) : m_render(&world.System<RenderSystem>()) {
+    // Before the renderer's pass (order 0) and after the layouts (-1000).
     world.AddHook(FramePhase::Render, [this] { Build(); }, -500);
+    // The render system was there before this one or was made just now, so it goes after it.
+    m_render->SetCanvasDrawer([this](CanvasDrawContext& ctx) { Submit(ctx); });
 }
 
-CanvasBatcher::~CanvasBatcher() = default;
+CanvasBatcher::~CanvasBatcher() { m_render->SetCanvasDrawer(nullptr); }
 
 FontAtlas& CanvasBatcher::Atlas(const Font* font, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, kMaxGlyphPixels);
@@ -311,7 +327,8 @@ void CanvasBatcher::Build() {
     for (std::size_t i = 0; i < m_slotsUsed; ++i) m_order.push_back(&m_slots[i]->draw);
     // Overlays draw in this order; camera and world canvases are sorted by their renderer.
     std::stable_sort(m_order.begin(), m_order.end(), [](const CanvasDraw* a, const CanvasDraw* b) {
-        if (a->sortingLayerID != b->sortingLayerID) return a->sortingLayerID < b->sortingLayerID;
+        if (a->sortingLayerID != b->sortingLayerID)
+            return SortingLayer::GetLayerValueFromID(a->sortingLayerID) < SortingLayer::GetLayerValueFromID(b->sortingLayerID);
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->renderOrder < b->renderOrder;
     });
@@ -392,17 +409,14 @@ void CanvasBatcher::BuildRoot(Canvas* root) {
     }
 }
 
-Rect CanvasBatcher::AddItem(const Walk& w, Entry& e, Graphic& g, CanvasStencil stencil, bool maskWrite) {
+Rect CanvasBatcher::AddItem(const Walk& w, Entry& e, Graphic& g, StencilState stencil, bool maskWrite) {
     const Rect placed = Place(w.m, e.bounds);
     Rect vis = placed;
     const bool clipped = w.clipped && g.maskable;
     if (clipped) vis = Intersect(vis, w.clip);
     if (g.maskable && w.stencilDepth > 0) {
         vis = Intersect(vis, w.maskBounds);
-        if (!maskWrite) {
-            stencil.test = true;
-            stencil.ref = w.stencilDepth;
-        }
+        if (!maskWrite) stencil = Stencil(w.stencilDepth, StencilOp::Keep, true);
     }
     if (Empty(vis) || e.mesh.empty()) return Rect();
     const Color& rc = g.canvasRendererColor();
@@ -463,7 +477,7 @@ void CanvasBatcher::Visit(RectTransform* rt, Walk w, bool isRoot) {
     Walk below = w;
     bool pushed = false;
     if (e != nullptr && mask != nullptr && w.stencilDepth < 255) {
-        CanvasStencil write{true, w.stencilDepth, CanvasStencil::Op::Increment, mask->showMaskGraphic()};
+        const StencilState write = Stencil(w.stencilDepth, StencilOp::IncrementSaturate, mask->showMaskGraphic());
         const Rect shape = AddItem(w, *e, *g, write, true);
         pushed = !Empty(shape);
         below.stencilDepth = static_cast<std::uint8_t>(w.stencilDepth + 1);
@@ -471,13 +485,12 @@ void CanvasBatcher::Visit(RectTransform* rt, Walk w, bool isRoot) {
         below.maskBounds = shape;
         if (!pushed) return;
     } else if (e != nullptr) {
-        AddItem(w, *e, *g, CanvasStencil{}, false);
+        AddItem(w, *e, *g, StencilState{}, false);
     }
     for (const auto& child : rt->children())
         if (auto* c = RectTransform::Of(child->transform())) Visit(c, below, false);
     if (pushed) {
-        CanvasStencil restore{true, below.stencilDepth, CanvasStencil::Op::Decrement, false};
-        AddItem(below, *e, *g, restore, true);
+        AddItem(below, *e, *g, Stencil(below.stencilDepth, StencilOp::DecrementSaturate, false), true);
     }
 }
 
@@ -488,7 +501,7 @@ void CanvasBatcher::Emit(CanvasDraw& d, std::vector<Item>& items) {
     const std::size_t n = items.size();
     if (n == 0) return;
     // Items that share a texture and stencil state can share a batch.
-    std::vector<std::pair<Texture2D*, CanvasStencil>>& keys = m_keys;
+    std::vector<std::pair<const Texture*, StencilState>>& keys = m_keys;
     keys.clear();
     for (Item& it : items) {
         std::size_t k = 0;
@@ -517,10 +530,22 @@ void CanvasBatcher::Emit(CanvasDraw& d, std::vector<Item>& items) {
         lastKey = items[order[e - 1]].key;
         s = e;
     }
+    int batchKey = -1;
     for (std::uint32_t idx : order) {
         const Item& it = items[idx];
         const UiMesh& mesh = it.entry->mesh;
-        const auto firstIndex = static_cast<std::uint32_t>(d.indices.size());
+        if (it.key != batchKey || d.batches.empty()) {
+            // A batch opens only once something is in it (a wholly clipped item adds nothing).
+            if (!d.batches.empty() && d.batches.back().indexCount == 0) d.batches.pop_back();
+            CanvasDraw::Batch b;
+            b.texture = it.texture;
+            b.stencil = it.stencil;
+            b.firstVertex = static_cast<std::uint32_t>(d.vertices.size());
+            b.firstIndex = static_cast<std::uint32_t>(d.indices.size());
+            d.batches.push_back(b);
+            batchKey = it.key;
+        }
+        CanvasDraw::Batch& batch = d.batches.back();
         const auto base = static_cast<std::uint32_t>(d.vertices.size());
         // Placed straight into the draw unless it must be clipped first.
         std::vector<UIVertex>& placed = it.clipped ? m_scratch : d.vertices;
@@ -539,23 +564,20 @@ void CanvasBatcher::Emit(CanvasDraw& d, std::vector<Item>& items) {
         }
         if (!it.clipped) {
             const std::size_t first = d.indices.size();
+            const std::uint32_t offset = base - batch.firstVertex;
             d.indices.resize(first + mesh.indices.size());
-            for (std::size_t i = 0; i < mesh.indices.size(); ++i) d.indices[first + i] = base + mesh.indices[i];
+            for (std::size_t i = 0; i < mesh.indices.size(); ++i) d.indices[first + i] = offset + mesh.indices[i];
         } else {
-            ClipTriangles(d, placed, mesh.indices, it.clip);
+            ClipTriangles(d, batch.firstVertex, placed, mesh.indices, it.clip);
         }
-        const auto count = static_cast<std::uint32_t>(d.indices.size()) - firstIndex;
-        if (count == 0) continue;
-        if (!d.batches.empty() && d.batches.back().texture == it.texture && d.batches.back().stencil == it.stencil) {
-            d.batches.back().indexCount += count;
-        } else {
-            d.batches.push_back({it.texture, it.stencil, firstIndex, count});
-        }
+        batch.vertexCount = static_cast<std::uint32_t>(d.vertices.size()) - batch.firstVertex;
+        batch.indexCount = static_cast<std::uint32_t>(d.indices.size()) - batch.firstIndex;
     }
+    if (!d.batches.empty() && d.batches.back().indexCount == 0) d.batches.pop_back();
 }
 
-void CanvasBatcher::ClipTriangles(CanvasDraw& d, const std::vector<UIVertex>& placed, const std::vector<std::uint32_t>& indices,
-                                  const Rect& clip) {
+void CanvasBatcher::ClipTriangles(CanvasDraw& d, std::uint32_t batchFirst, const std::vector<UIVertex>& placed,
+                                  const std::vector<std::uint32_t>& indices, const Rect& clip) {
     std::vector<UIVertex> a, b;
     for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
         a = {placed[indices[t]], placed[indices[t + 1]], placed[indices[t + 2]]};
@@ -564,9 +586,62 @@ void CanvasBatcher::ClipTriangles(CanvasDraw& d, const std::vector<UIVertex>& pl
         ClipSide(a, b, 1, clip.yMin(), true);
         ClipSide(b, a, 1, clip.yMax(), false);
         if (a.size() < 3) continue;
-        const auto base = static_cast<std::uint32_t>(d.vertices.size());
+        const auto base = static_cast<std::uint32_t>(d.vertices.size()) - batchFirst;
         d.vertices.insert(d.vertices.end(), a.begin(), a.end());
         for (std::uint32_t i = 1; i + 1 < a.size(); ++i) d.indices.insert(d.indices.end(), {base, base + i, base + i + 1});
+    }
+}
+
+void CanvasBatcher::Submit(CanvasDrawContext& ctx) {
+    Camera* cam = ctx.camera();
+    m_pass.clear();
+    for (const CanvasDraw* d : m_order) {
+        if (d->batches.empty()) continue;
+        switch (d->renderMode) {
+            case RenderMode::ScreenSpaceOverlay:
+                if (cam == nullptr) m_pass.push_back(d);
+                break;
+            case RenderMode::ScreenSpaceCamera:
+                if (cam != nullptr && d->camera.get() == cam) m_pass.push_back(d);
+                break;
+            case RenderMode::WorldSpace:
+                if (cam != nullptr && (cam->cullingMask & (1 << d->layer)) != 0) m_pass.push_back(d);
+                break;
+        }
+    }
+    if (cam != nullptr) {
+        // Like other see-through things: by sorting layer and order, then the farthest first.
+        const Vector3 eye = cam->transform()->position();
+        const Vector3 forward = cam->transform()->forward();
+        auto distance = [&](const CanvasDraw* d) {
+            const Vector3 at(d->localToWorld.m03, d->localToWorld.m13, d->localToWorld.m23);
+            return Vector3::Dot(at - eye, forward);
+        };
+        std::stable_sort(m_pass.begin(), m_pass.end(), [&](const CanvasDraw* a, const CanvasDraw* b) {
+            const int la = SortingLayer::GetLayerValueFromID(a->sortingLayerID), lb = SortingLayer::GetLayerValueFromID(b->sortingLayerID);
+            if (la != lb) return la < lb;
+            if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+            return distance(a) > distance(b);
+        });
+    }
+    for (const CanvasDraw* d : m_pass) {
+        // Canvas space to the pass's space: the world for a camera, screen pixels for overlays.
+        m_placedForPass.resize(d->vertices.size());
+        for (std::size_t i = 0; i < d->vertices.size(); ++i) {
+            m_placedForPass[i] = d->vertices[i];
+            m_placedForPass[i].position = PlacePoint(d->localToWorld, d->vertices[i].position);
+        }
+        for (const CanvasDraw::Batch& b : d->batches) {
+            CanvasBatch out;
+            out.space = cam != nullptr ? CanvasSpace::World : CanvasSpace::Screen;
+            out.vertices = std::span<const DrawVertex>(m_placedForPass.data() + b.firstVertex, b.vertexCount);
+            out.indices = std::span<const std::uint32_t>(d->indices.data() + b.firstIndex, b.indexCount);
+            out.texture = b.texture;
+            out.stencil = b.stencil;
+            out.depthTest = cam != nullptr;
+            out.source = d->canvas.get();
+            ctx.Submit(out);
+        }
     }
 }
 

@@ -15,8 +15,12 @@
 // The result is one CanvasDraw per root canvas, and one per nested canvas that overrides
 // sorting: vertices in the root canvas's space, the matrix that places that space in the world
 // (screen pixels for an overlay), and batches. Overlay draws come in the order they are drawn
-// (sorting layer, sorting order, the order the canvases were enabled, then hierarchy); camera
-// and world draws carry what the renderer sorts them by.
+// (sorting layer, sorting order, the order the canvases were enabled, then hierarchy).
+//
+// The renderer asks for them pass by pass: after each camera's scene, the screen-space
+// canvases of that camera and the world-space canvases on a layer it sees (by sorting layer
+// and order, then the farthest first), depth-tested against the scene; after every camera,
+// the overlays, in screen pixels.
 
 #include <cstdint>
 #include <map>
@@ -33,33 +37,31 @@
 
 namespace platform {
 
+class CanvasDrawContext;
 class Font;
 class FontAtlas;
 class Graphic;
 class RectTransform;
-class Texture2D;
-
-// What a batch does with the stencil buffer (8 bits, cleared to 0 before the interface draws).
-struct CanvasStencil {
-    enum class Op : std::uint8_t { Keep = 0, Increment = 1, Decrement = 2 };
-    bool test = false;     // pass only where the stencil equals `ref`
-    std::uint8_t ref = 0;
-    Op op = Op::Keep;      // applied where the test passes
-    bool colorWrite = true;
-
-    friend bool operator==(const CanvasStencil& a, const CanvasStencil& b) {
-        return a.test == b.test && a.ref == b.ref && a.op == b.op && a.colorWrite == b.colorWrite;
-    }
-};
-
-struct CanvasBatch {
-    Texture2D* texture = nullptr;  // none: plain white
-    CanvasStencil stencil;
-    std::uint32_t firstIndex = 0;
-    std::uint32_t indexCount = 0;
-};
+class RenderSystem;
+class Texture;
 
 struct CanvasDraw {
+    // Triangles sharing a texture and stencil state: vertices [firstVertex, + vertexCount),
+    // indices [firstIndex, + indexCount), counted from the batch's first vertex.
+    //
+    // Masks use the stencil buffer (cleared to 0 at the start of every pass): a mask's graphic
+    // passes where the stencil equals its nesting depth and increments it there; what it masks
+    // passes only where the stencil equals the depth one deeper; after its children the mask's
+    // graphic decrements the stencil again, drawing no colour.
+    struct Batch {
+        const Texture* texture = nullptr;  // none: plain white
+        StencilState stencil;
+        std::uint32_t firstVertex = 0;
+        std::uint32_t vertexCount = 0;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+
     Ref<Canvas> canvas;  // the root canvas, or the nested one that sorts itself
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;  // as drawn: a camera mode without a camera is an overlay
     Ref<Component> camera;  // the canvas's camera (camera and world modes), or none
@@ -74,7 +76,7 @@ struct CanvasDraw {
     std::uint64_t version = 0;
     std::vector<UIVertex> vertices;
     std::vector<std::uint32_t> indices;
-    std::vector<CanvasBatch> batches;
+    std::vector<Batch> batches;
 };
 
 class CanvasBatcher : public WorldSystem {
@@ -87,6 +89,8 @@ public:
     void Build();
     // What the last Build made, in drawing order (see above).
     const std::vector<const CanvasDraw*>& draws() const { return m_order; }
+    // Hands the renderer the draws of one pass (a camera's, or the overlay pass).
+    void Submit(CanvasDrawContext& ctx);
 
     // The glyphs of `font` at `pixelSize`, shared by every text of this world that uses them.
     FontAtlas& Atlas(const Font* font, int pixelSize);
@@ -105,12 +109,15 @@ private:
     void Visit(RectTransform* rt, Walk w, bool isRoot);
     Entry* Refresh(Graphic* g, const Walk& w);
     // Queues `g` for drawing; answers what it covers in canvas space (empty: nothing).
-    Rect AddItem(const Walk& w, Entry& e, Graphic& g, CanvasStencil stencil, bool maskWrite);
+    Rect AddItem(const Walk& w, Entry& e, Graphic& g, StencilState stencil, bool maskWrite);
     void Emit(CanvasDraw& draw, std::vector<Item>& items);
     void AssignDepths(std::vector<Item>& items);
     void Prune();
-    static void ClipTriangles(CanvasDraw& d, const std::vector<UIVertex>& placed, const std::vector<std::uint32_t>& indices,
-                              const Rect& clip);
+    // Appends the part of the triangles inside `clip`, indices counted from `batchFirst`.
+    static void ClipTriangles(CanvasDraw& d, std::uint32_t batchFirst, const std::vector<UIVertex>& placed,
+                              const std::vector<std::uint32_t>& indices, const Rect& clip);
+
+    RenderSystem* m_render;
 
     std::unordered_map<int, std::unique_ptr<Entry>> m_entries;  // by the graphic's instance id
     std::map<std::pair<int, int>, std::unique_ptr<FontAtlas>> m_atlases;  // by font id and pixel size
@@ -120,7 +127,9 @@ private:
     std::vector<std::unique_ptr<Slot>> m_slots;
     std::size_t m_slotsUsed = 0;
     std::vector<const CanvasDraw*> m_order;
-    std::vector<std::pair<Texture2D*, CanvasStencil>> m_keys;
+    std::vector<std::pair<const Texture*, StencilState>> m_keys;
+    std::vector<const CanvasDraw*> m_pass;
+    std::vector<UIVertex> m_placedForPass;
     std::vector<std::uint32_t> m_sequence;
     std::vector<UIVertex> m_scratch;
     std::vector<std::vector<std::uint32_t>> m_cells;

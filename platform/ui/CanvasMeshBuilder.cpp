@@ -168,8 +168,8 @@ void Filled(const Image& img, Color32 c, UiMesh& out) {
     for (const Vector2& p : outline) {
         const float sx = r.width != 0.0f ? (p.x - r.x) / r.width : 0.0f;
         const float sy = r.height != 0.0f ? (p.y - r.y) / r.height : 0.0f;
-        fan.push_back({Vector3(p.x, p.y, 0.0f), c,
-                       Vector2(u.outer.x + (u.outer.z - u.outer.x) * sx, u.outer.y + (u.outer.w - u.outer.y) * sy)});
+        fan.push_back({Vector3(p.x, p.y, 0.0f),
+                       Vector2(u.outer.x + (u.outer.z - u.outer.x) * sx, u.outer.y + (u.outer.w - u.outer.y) * sy), c});
     }
     out.AddFan(fan);
 }

@@ -10,10 +10,10 @@ void UiMesh::AddQuad(const Rect& pos, const Rect& uv, Color32 color) {
 
 void UiMesh::AddQuad(Vector2 p0, Vector2 p1, Vector2 t0, Vector2 t1, Color32 color) {
     const auto base = static_cast<std::uint32_t>(vertices.size());
-    vertices.push_back({Vector3(p0.x, p0.y, 0.0f), color, Vector2(t0.x, t0.y)});
-    vertices.push_back({Vector3(p0.x, p1.y, 0.0f), color, Vector2(t0.x, t1.y)});
-    vertices.push_back({Vector3(p1.x, p1.y, 0.0f), color, Vector2(t1.x, t1.y)});
-    vertices.push_back({Vector3(p1.x, p0.y, 0.0f), color, Vector2(t1.x, t0.y)});
+    vertices.push_back({Vector3(p0.x, p0.y, 0.0f), Vector2(t0.x, t0.y), color});
+    vertices.push_back({Vector3(p0.x, p1.y, 0.0f), Vector2(t0.x, t1.y), color});
+    vertices.push_back({Vector3(p1.x, p1.y, 0.0f), Vector2(t1.x, t1.y), color});
+    vertices.push_back({Vector3(p1.x, p0.y, 0.0f), Vector2(t1.x, t0.y), color});
     indices.insert(indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
 }
 

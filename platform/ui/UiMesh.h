@@ -9,14 +9,12 @@
 #include "platform/base/Vector2.h"
 #include "platform/base/Vector3.h"
 #include "platform/render/Rect.h"
+#include "platform/render/RenderBackend.h"
 
 namespace platform {
 
-struct UIVertex {
-    Vector3 position;
-    Color32 color;
-    Vector2 uv;
-};
+// The renderer's stream vertex (position, uv, colour), so batches go to it as they are.
+using UIVertex = DrawVertex;
 
 struct UiMesh {
     std::vector<UIVertex> vertices;

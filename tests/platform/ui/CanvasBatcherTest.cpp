@@ -36,9 +36,9 @@ protected:
         return *batcher().draws().front();
     }
     // The vertices of one batch.
-    static std::vector<UIVertex> Vertices(const CanvasDraw& d, const CanvasBatch& b) {
+    static std::vector<UIVertex> Vertices(const CanvasDraw& d, const CanvasDraw::Batch& b) {
         std::vector<UIVertex> out;
-        for (std::uint32_t i = b.firstIndex; i < b.firstIndex + b.indexCount; ++i) out.push_back(d.vertices[d.indices[i]]);
+        for (std::uint32_t i = b.firstIndex; i < b.firstIndex + b.indexCount; ++i) out.push_back(d.vertices[b.firstVertex + d.indices[i]]);
         return out;
     }
     static Rect BoundsOf(const std::vector<UIVertex>& vs) {
@@ -88,11 +88,11 @@ TEST_F(CanvasBatcherTest, ReorderingForBatchesNeverChangesThePicture) {
     // Paints pixel centres on a coarse grid, triangle after triangle, as a GPU would in order.
     auto paint = [](const CanvasDraw& d) {
         std::vector<Color32> px(80 * 60);
-        for (const CanvasBatch& b : d.batches)
+        for (const CanvasDraw::Batch& b : d.batches)
             for (std::uint32_t t = b.firstIndex; t + 2 < b.firstIndex + b.indexCount; t += 3) {
-                const UIVertex& a = d.vertices[d.indices[t]];
-                const UIVertex& c = d.vertices[d.indices[t + 1]];
-                const UIVertex& e = d.vertices[d.indices[t + 2]];
+                const UIVertex& a = d.vertices[b.firstVertex + d.indices[t]];
+                const UIVertex& c = d.vertices[b.firstVertex + d.indices[t + 1]];
+                const UIVertex& e = d.vertices[b.firstVertex + d.indices[t + 2]];
                 for (int y = 0; y < 60; ++y)
                     for (int x = 0; x < 80; ++x) {
                         const float X = -400 + 10 * x + 5.3f, Y = -300 + 10 * y + 5.3f;
@@ -205,8 +205,7 @@ TEST_F(CanvasBatcherTest, RectMask2DClipsWhatItsChildrenDrawToItsRectangle) {
     ASSERT_EQ(d.batches.size(), 1u);
     float maxX = -1e9f, uAtEdge = -1;
     bool sawFree = false;
-    for (std::uint32_t i : d.indices) {
-        const UIVertex& v = d.vertices[i];
+    for (const UIVertex& v : Vertices(d, d.batches[0])) {
         if (v.position.y > 90) {
             sawFree = true;
             continue;
@@ -243,22 +242,23 @@ TEST_F(CanvasBatcherTest, MaskWritesTheStencilAroundWhatItsChildrenDraw) {
     MakeImage("after", nullptr, {0, 0}, {40, 40}, MakeSprite());
 
     const CanvasDraw& d = Frame();
-    using Op = CanvasStencil::Op;
+    using Op = StencilOp;
     struct Expect {
-        bool test;
+        bool test;  // passes only where the stencil equals the reference
         int ref;
         Op op;
         bool color;
     };
-    const Expect expect[] = {{true, 0, Op::Increment, true},  {true, 1, Op::Keep, true},       {true, 1, Op::Increment, true},
-                             {true, 2, Op::Keep, true},       {true, 2, Op::Decrement, false}, {true, 1, Op::Decrement, false},
+    const Expect expect[] = {{true, 0, Op::IncrementSaturate, true}, {true, 1, Op::Keep, true},
+                             {true, 1, Op::IncrementSaturate, true}, {true, 2, Op::Keep, true},
+                             {true, 2, Op::DecrementSaturate, false}, {true, 1, Op::DecrementSaturate, false},
                              {false, 0, Op::Keep, true}};
     ASSERT_EQ(d.batches.size(), std::size(expect));
     for (std::size_t i = 0; i < d.batches.size(); ++i) {
-        const CanvasStencil& s = d.batches[i].stencil;
-        EXPECT_EQ(s.test, expect[i].test) << "batch " << i;
-        EXPECT_EQ(s.ref, expect[i].ref) << "batch " << i;
-        EXPECT_EQ(s.op, expect[i].op) << "batch " << i;
+        const StencilState& s = d.batches[i].stencil;
+        EXPECT_EQ(s.enabled && s.compare == CompareFunction::Equal, expect[i].test) << "batch " << i;
+        EXPECT_EQ(s.reference, expect[i].ref) << "batch " << i;
+        EXPECT_EQ(s.passOp, expect[i].op) << "batch " << i;
         EXPECT_EQ(s.colorWrite, expect[i].color) << "batch " << i;
     }
     EXPECT_EQ(d.batches[1].indexCount, 6u) << "what lies wholly outside the mask is not drawn at all";
