@@ -58,6 +58,14 @@ protected:
         return tex;
     }
     static Color Px(const Texture2D& shot, float x, float y) { return shot.GetPixel(static_cast<int>(x), static_cast<int>(y)); }
+    // Each screen pixel shows its colour.
+    struct Expect {
+        float x, y;
+        Color color;
+    };
+    static void ExpectPixels(const Texture2D& shot, std::initializer_list<Expect> expected) {
+        for (const Expect& e : expected) EXPECT_TRUE(Near(Px(shot, e.x, e.y), e.color)) << "at " << e.x << ", " << e.y;
+    }
     Canvas* canvas = nullptr;
 };
 
@@ -73,13 +81,10 @@ TEST_F(CanvasPixelTest, SlicedImageKeepsItsCornersAndStretchesTheRest) {
     Texture2D* shot = Frame();
     Keep(*shot, "canvas-sliced");
     // Corners stay 8 pixels square at this size; everything between them stretches.
-    for (Vector2 p : {Vector2(44, 44), Vector2(355, 44), Vector2(44, 235), Vector2(355, 235)})
-        EXPECT_TRUE(Near(Px(*shot, p.x, p.y), Color::red())) << p.x << ", " << p.y;
-    for (Vector2 p : {Vector2(52, 44), Vector2(200, 44), Vector2(44, 52), Vector2(44, 140), Vector2(355, 140), Vector2(200, 235)})
-        EXPECT_TRUE(Near(Px(*shot, p.x, p.y), Color::green())) << p.x << ", " << p.y;
-    EXPECT_TRUE(Near(Px(*shot, 52, 52), Color::blue()));
-    EXPECT_TRUE(Near(Px(*shot, 200, 140), Color::blue()));
-    EXPECT_TRUE(Near(Px(*shot, 38, 140), Color::black())) << "nothing outside the rectangle";
+    const Color red = Color::red(), green = Color::green(), blue = Color::blue(), none = Color::black();
+    ExpectPixels(*shot, {{44, 44, red}, {355, 44, red}, {44, 235, red}, {355, 235, red},
+                         {52, 44, green}, {200, 44, green}, {44, 52, green}, {44, 140, green}, {355, 140, green}, {200, 235, green},
+                         {52, 52, blue}, {200, 140, blue}, {38, 140, none}});
 }
 
 TEST_F(CanvasPixelTest, RadialFillOfAQuarterCoversOneQuadrant) {
@@ -91,12 +96,9 @@ TEST_F(CanvasPixelTest, RadialFillOfAQuarterCoversOneQuadrant) {
     Texture2D* shot = Frame();
     Keep(*shot, "canvas-radial-quarter");
     // The centre is at (200, 150); the lower-left quadrant is filled, the others not.
-    EXPECT_TRUE(Near(Px(*shot, 150, 100), Color::white()));
-    EXPECT_TRUE(Near(Px(*shot, 195, 55), Color::white()));
-    EXPECT_TRUE(Near(Px(*shot, 105, 145), Color::white()));
-    EXPECT_TRUE(Near(Px(*shot, 250, 100), Color::black()));
-    EXPECT_TRUE(Near(Px(*shot, 150, 200), Color::black()));
-    EXPECT_TRUE(Near(Px(*shot, 250, 200), Color::black()));
+    const Color filled = Color::white(), empty = Color::black();
+    ExpectPixels(*shot, {{150, 100, filled}, {195, 55, filled}, {105, 145, filled},
+                         {250, 100, empty}, {150, 200, empty}, {250, 200, empty}, {205, 145, empty}});
 }
 
 TEST_F(CanvasPixelTest, TextInksOnlyInsideItsRectangleInItsColours) {
@@ -132,14 +134,10 @@ TEST_F(CanvasPixelTest, MasksClipTheirChildren) {
     Box("list", {-60, -60}, {220, 220}, Color::blue(), view);
     Texture2D* shot = Frame();
     Keep(*shot, "canvas-masks");
-    EXPECT_TRUE(Near(Px(*shot, 45, 105), Color::green()));
-    EXPECT_TRUE(Near(Px(*shot, 135, 195), Color::green()));
-    EXPECT_TRUE(Near(Px(*shot, 35, 150), Color::black())) << "the child reaches here, the mask does not";
-    EXPECT_TRUE(Near(Px(*shot, 90, 205), Color::black()));
-    EXPECT_TRUE(Near(Px(*shot, 265, 105), Color::blue()));
-    EXPECT_TRUE(Near(Px(*shot, 355, 195), Color::blue()));
-    EXPECT_TRUE(Near(Px(*shot, 255, 150), Color::black()));
-    EXPECT_TRUE(Near(Px(*shot, 310, 95), Color::black()));
+    // Inside each mask its child shows; just outside, where the child reaches too, nothing does.
+    const Color green = Color::green(), blue = Color::blue(), none = Color::black();
+    ExpectPixels(*shot, {{45, 105, green}, {135, 195, green}, {35, 150, none}, {90, 205, none},
+                         {265, 105, blue}, {355, 195, blue}, {255, 150, none}, {310, 95, none}});
 }
 
 TEST_F(CanvasPixelTest, GroupAlphaAndSortingDecideWhatShowsOnTop) {
