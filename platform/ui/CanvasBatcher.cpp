@@ -12,6 +12,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/CanvasMeshBuilder.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/FontAtlas.h"
@@ -48,10 +49,12 @@ Kind KindOf(const Graphic* g) {
     return Kind::Plain;
 }
 
-// Canvas units to pixels: where text is rasterised for a sharp result.
+// Canvas units to pixels: where text is rasterised for a sharp result. A world canvas has no
+// fixed density; its scaler says how many pixels a unit should get.
 float RasterScale(const Canvas* root) {
-    if (root == nullptr || root->renderMode == RenderMode::WorldSpace) return 1.0f;
-    return root->scaleFactor();
+    if (root->renderMode != RenderMode::WorldSpace) return root->scaleFactor();
+    const auto* scaler = root->gameObject()->GetComponent<CanvasScaler>();
+    return scaler != nullptr && scaler->enabled() && scaler->dynamicPixelsPerUnit > 0.0f ? scaler->dynamicPixelsPerUnit : 1.0f;
 }
 
 constexpr int kMaxGlyphPixels = 512;
@@ -204,6 +207,7 @@ struct CanvasBatcher::Walk {
     Rect maskBounds;
     // Reference pixels per unit of the nearest canvas (what an image's sprite density is against).
     float referencePixelsPerUnit = 100.0f;
+    float rasterScale = 1.0f;
 };
 
 CanvasBatcher::CanvasBatcher(World& world) : m_render(&world.System<RenderSystem>()) {
@@ -230,7 +234,6 @@ const UiMesh* CanvasBatcher::MeshOf(const Graphic* g) const {
 }
 
 CanvasBatcher::Entry* CanvasBatcher::Refresh(Graphic* g, const Walk& w) {
-    const Canvas* root = w.root;
     auto& slot = m_entries[g->GetInstanceID()];
     if (!slot || slot->graphic.get() != g) {
         slot = std::make_unique<Entry>();
@@ -260,7 +263,7 @@ CanvasBatcher::Entry* CanvasBatcher::Refresh(Graphic* g, const Walk& w) {
         }
         case Kind::Text: {
             const auto* txt = static_cast<const Text*>(g);
-            const float scale = RasterScale(root);
+            const float scale = w.rasterScale;
             in.p0 = txt->font();
             in.f[0] = static_cast<float>(txt->fontStyle);
             in.f[1] = txt->supportRichText ? 1.0f : 0.0f;
@@ -382,6 +385,7 @@ void CanvasBatcher::BuildRoot(Canvas* root) {
     Walk w;
     w.root = root;
     w.referencePixelsPerUnit = root->referencePixelsPerUnit;
+    w.rasterScale = RasterScale(root);
     if (Transform* p = root->transform()->parent()) w.alpha = CanvasGroup::CombinedAlpha(p->gameObject());
     const std::size_t first = m_slotsUsed;
     w.draw = NewDraw(root, root);

@@ -8,6 +8,7 @@
 #include "platform/ui/CanvasBatcher.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/FontAtlas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/Text.h"
@@ -295,6 +296,17 @@ TEST_F(CanvasBatcherTest, CanvasesDrawBySortingOrderThenTheOrderTheyWereEnabled)
     t.Step();
     for (const CanvasDraw* d : batcher().draws())
         EXPECT_TRUE(d->canvas.get() != second || d->renderMode == RenderMode::ScreenSpaceOverlay);
+}
+
+TEST_F(CanvasBatcherTest, TextIsRasterisedAtTheDensityItIsShownAt) {
+    auto* label = Add<Text>(Element("label", nullptr, {0, 0}, {200, 40}));
+    label->fontSize(10);
+    label->text("Speed");
+    canvas->scaleFactor(2);  // a screen canvas: its scale factor
+    EXPECT_EQ(Frame().batches[0].texture, batcher().Atlas(label->font(), 20).texture());
+    canvas->renderMode = RenderMode::WorldSpace;  // a world canvas: what its scaler asks for
+    canvas->gameObject()->AddComponent<CanvasScaler>()->dynamicPixelsPerUnit = 3;
+    EXPECT_EQ(Frame().batches[0].texture, batcher().Atlas(label->font(), 30).texture());
 }
 
 }  // namespace
