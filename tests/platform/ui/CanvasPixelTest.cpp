@@ -10,6 +10,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
@@ -166,6 +167,32 @@ TEST_F(CanvasPixelTest, GroupAlphaAndSortingDecideWhatShowsOnTop) {
     EXPECT_TRUE(Near(Px(*shot, 175, 105), Color::red())) << "sorted below, the popup is hidden where the boxes are";
     EXPECT_TRUE(Near(Px(*shot, 205, 140), Color::green()));
     EXPECT_TRUE(Near(Px(*shot, 175, 140), Color::blue()));
+}
+
+TEST_F(CanvasPixelTest, RawImagesShowTheirUvRectangleOfATextureOrOfACamerasPicture) {
+    // Left texel red, right texel green: the left half of the uv square is all red.
+    auto* half = Element("half", {20, 100}, {100, 100})->gameObject()->AddComponent<RawImage>();
+    half->texture(Painted(2, 1, [](int x, int) { return x == 0 ? Color::red() : Color::green(); }));
+    half->uvRect(Rect(0, 0, 0.5f, 1));
+    // A second camera draws a blue cube on yellow into a texture the canvas shows.
+    RenderTexture* target = RenderTexture::Create(64, 64);
+    auto* texCam = GameObject::Create("Preview Camera")->AddComponent<Camera>();
+    texCam->targetTexture = target;
+    texCam->clearFlags = CameraClearFlags::SolidColor;
+    texCam->backgroundColor = Color::yellow();
+    texCam->transform()->position(Vector3(100, 0, 0));
+    camera->cullingMask = 0;
+    GameObject* cube = CreatePrimitive(PrimitiveType::Cube);
+    cube->transform()->position(Vector3(100, 0, 3));
+    Material* blue = Material::Create(Shader::Find("Unlit/Color"));
+    blue->color = Color::blue();
+    cube->GetComponent<MeshRenderer>()->sharedMaterial(blue);
+    auto* preview = Element("preview", {250, 100}, {100, 100})->gameObject()->AddComponent<RawImage>();
+    preview->texture(target);
+    Texture2D* shot = Frame();
+    Keep(*shot, "canvas-raw-images");
+    const Color red = Color::red(), cubeBlue = Color::blue(), yellow = Color::yellow();
+    ExpectPixels(*shot, {{25, 105, red}, {70, 150, red}, {115, 195, red}, {300, 150, cubeBlue}, {255, 105, yellow}, {345, 195, yellow}});
 }
 
 TEST_F(CanvasPixelTest, RenderModesDrawOverTheSceneBeforeTheCameraAndInTheWorld) {
