@@ -35,7 +35,7 @@ enum class Kind : std::uint8_t { Plain, Image, Raw, Text };
 struct Inputs {
     const void* p0 = nullptr;
     const void* p1 = nullptr;
-    float f[6] = {};
+    float f[7] = {};
     friend bool operator==(const Inputs& a, const Inputs& b) {
         return a.p0 == b.p0 && a.p1 == b.p1 && std::equal(std::begin(a.f), std::end(a.f), std::begin(b.f));
     }
@@ -243,9 +243,6 @@ CanvasBatcher::Entry* CanvasBatcher::Refresh(Graphic* g, const Walk& w) {
     Entry& e = *slot;
     e.seen = m_frame;
     Inputs in;
-    FontAtlas* atlas = nullptr;
-    TextLayoutResult layout;
-    bool laidOut = false;
     switch (e.kind) {
         case Kind::Image: {
             const auto* img = static_cast<const Image*>(g);
@@ -258,40 +255,40 @@ CanvasBatcher::Entry* CanvasBatcher::Refresh(Graphic* g, const Walk& w) {
             in.f[3] = img->pixelsPerUnitMultiplier;
             // What Image::pixelsPerUnit answers, from the canvas the walk is in (no search upwards).
             in.f[4] = (s != nullptr ? s->pixelsPerUnit() : 100.0f) / w.referencePixelsPerUnit;
-            if (const Texture2D* t = s != nullptr ? s->texture() : nullptr) in.f[5] = static_cast<float>(t->width() * 65536 + t->height());
+            if (const Texture2D* t = s != nullptr ? s->texture() : nullptr) {
+                in.f[5] = static_cast<float>(t->width());
+                in.f[6] = static_cast<float>(t->height());
+            }
             break;
         }
         case Kind::Text: {
             const auto* txt = static_cast<const Text*>(g);
-            const float scale = w.rasterScale;
             in.p0 = txt->font();
             in.f[0] = static_cast<float>(txt->fontStyle);
             in.f[1] = txt->supportRichText ? 1.0f : 0.0f;
             in.f[2] = static_cast<float>(txt->resizeTextMinSize);
             in.f[3] = static_cast<float>(txt->resizeTextMaxSize);
-            in.f[4] = scale;
-            if (g->verticesDirty() || !e.built || !(in == e.inputs) || (e.atlas != nullptr && e.atlas->version() != e.atlasVersion)) {
-                layout = txt->Layout();
-                laidOut = true;
-                atlas = &Atlas(txt->font(), static_cast<int>(std::lround(static_cast<float>(layout.fontSize) * scale)));
-            }
+            in.f[4] = w.rasterScale;
             break;
         }
         case Kind::Raw:
         case Kind::Plain: break;
     }
-    const bool stale = !e.built || g->verticesDirty() || !(in == e.inputs) ||
-                       (e.kind == Kind::Text && (laidOut || e.atlas == nullptr || e.atlas->version() != e.atlasVersion));
-    if (!stale) return &e;
+    // A text's glyphs moved when its atlas grew or started over.
+    const bool atlasMoved = e.atlas != nullptr && e.atlas->version() != e.atlasVersion;
+    if (e.built && !g->verticesDirty() && in == e.inputs && !atlasMoved) return &e;
     switch (e.kind) {
         case Kind::Image: CanvasMeshBuilder::BuildImage(*static_cast<const Image*>(g), e.mesh); break;
         case Kind::Raw: CanvasMeshBuilder::BuildRawImage(*static_cast<const RawImage*>(g), e.mesh); break;
         case Kind::Text: {
-            const float scale = in.f[4];
+            const auto* txt = static_cast<const Text*>(g);
+            const float scale = w.rasterScale;
+            const TextLayoutResult layout = txt->Layout();
+            FontAtlas* atlas = &Atlas(txt->font(), static_cast<int>(std::lround(static_cast<float>(layout.fontSize) * scale)));
             // Glyphs added while building may move the atlas's earlier ones; then build again.
             for (int attempt = 0; attempt < 3; ++attempt) {
                 const std::uint32_t before = atlas->version();
-                CanvasMeshBuilder::BuildText(*static_cast<const Text*>(g), layout, *atlas, scale, e.mesh);
+                CanvasMeshBuilder::BuildText(*txt, layout, *atlas, scale, e.mesh);
                 if (atlas->version() == before) break;
             }
             e.atlas = atlas;
