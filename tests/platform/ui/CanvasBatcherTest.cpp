@@ -159,6 +159,8 @@ struct ChangeCase {
     int rebuilt;
 };
 
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
 class MeshRebuildTest : public CanvasBatcherTest, public ::testing::WithParamInterface<ChangeCase> {};
 
 TEST_P(MeshRebuildTest, OnlyTheGraphicsWhoseDataChangedAreRebuilt) {

@@ -21,6 +21,8 @@ struct CameraCase {
     Vector2 seenAt;       // screen pixel where the camera shows it
 };
 
+void PrintTo(const CameraCase& c, std::ostream* os) { *os << c.name; }
+
 class ScreenSpaceCameraTest : public UiFixture, public ::testing::WithParamInterface<CameraCase> {};
 
 // A screen-space canvas with a camera sits in front of that camera and looks, through it, the

@@ -137,6 +137,8 @@ struct FillCase {
     float share;  // of the rectangle's area
 };
 
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+
 class FilledImageTest : public CanvasMeshTest, public ::testing::WithParamInterface<FillCase> {};
 
 TEST_P(FilledImageTest, CoversTheFilledPartWithTheSpriteMappedAcrossTheWholeRectangle) {
@@ -213,6 +215,8 @@ struct AlignCase {
     const char* name;
     TextAnchor anchor;
 };
+
+void PrintTo(const AlignCase& c, std::ostream* os) { *os << c.name; }
 
 class TextAlignmentTest : public TextMeshTest, public ::testing::WithParamInterface<AlignCase> {};
 
