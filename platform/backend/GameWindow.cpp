@@ -1,7 +1,13 @@
 #include "platform/backend/GameWindow.h"
 
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
+
+#if defined(__linux__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
+#include <cstring>
 
 #include "platform/base/Application.h"
 #include "platform/base/Log.h"
@@ -53,6 +59,23 @@ KeyCode KeyOf(SDL_Keycode k) {
     return KeyCode::None;
 }
 
+// Keeps the GL driver's libraries loaded until the process ends. Drivers keep one-time state
+// for the whole process; unloaded with the last context, that state would be lost to memory
+// checkers (read as leaks of an unknown library) and built again by the next window.
+void PinGlDriver() {
+#if defined(__linux__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) -> int {
+            const char* name = info->dlpi_name;
+            if (name != nullptr && (std::strstr(name, "_dri.so") != nullptr || std::strstr(name, "libEGL_mesa") != nullptr ||
+                                    std::strstr(name, "libGLX_mesa") != nullptr || std::strstr(name, "libgallium") != nullptr))
+                dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
 int MouseButtonOf(Uint8 b) {
     switch (b) {
         case SDL_BUTTON_LEFT: return 0;
@@ -65,7 +88,8 @@ int MouseButtonOf(Uint8 b) {
 }  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::string& error) {
-    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Over whatever the environment asks for: headless means no display, even when there is one.
+    if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open a window on, and no offscreen driver (") + SDL_GetError() + ")";
         return nullptr;
@@ -95,10 +119,10 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    PinGlDriver();
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     SDL_GL_GetDrawableSize(w->m_window, &w->m_width, &w->m_height);
     w->m_backend = std::make_unique<GlBackend>();
-    Log::Info("Drawing with OpenGL " + std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION))) + " on " + w->driver());
     return w;
 }
 

@@ -99,10 +99,19 @@ TEST_F(DrawingTest, ScreenPixelsReadBackAndEncodedAsPngKeepTheirColours) {
     EXPECT_EQ(back->width(), kWidth);
     EXPECT_TRUE(Near(back->GetPixel(100, 50), Color(1.0f, 0.5f, 0.0f)));
     EXPECT_TRUE(Near(back->GetPixel(3, 97), Color(0.2f, 0.4f, 0.6f)));
+    // Read at the end of the frame, as a screenshot routine does, the frame is all there.
+    Texture2D* atEnd = Texture2D::Create(kWidth, kHeight, TextureFormat::RGB24, false);
+    auto hook = t.world().AddHook(FramePhase::EndOfFrame, [&] { atEnd->ReadPixels(Rect(0, 0, kWidth, kHeight), 0, 0); });
+    t.Step();
+    t.world().RemoveHook(hook);
+    EXPECT_TRUE(Near(atEnd->GetPixel(100, 50), Color(1.0f, 0.5f, 0.0f)));
     // A part of the screen read into the middle of a texture keeps its place.
-    Texture2D* part = Texture2D::Create(20, 20, TextureFormat::RGBA32, false);
-    part->ReadPixels(Rect(90, 40, 20, 20), 0, 0);
-    EXPECT_TRUE(Near(part->GetPixel(10, 10), Color(1.0f, 0.5f, 0.0f)));
+    Texture2D* part = Texture2D::Create(40, 40, TextureFormat::RGBA32, false);
+    part->ReadPixels(Rect(90, 40, 20, 20), 10, 10);
+    EXPECT_TRUE(Near(part->GetPixel(20, 20), Color(1.0f, 0.5f, 0.0f)));
+    EXPECT_EQ(Color32(part->GetPixel(5, 5)), Color32(205, 205, 205, 205)) << "outside the copied part the texture is as it was";
+    part->ReadPixels(Rect(190, 90, 20, 20), 0, 0);  // reaches past the screen: the part inside is read
+    EXPECT_TRUE(Near(part->GetPixel(5, 5), Color(0.2f, 0.4f, 0.6f)));
 }
 
 TEST_F(DrawingTest, CamerasRenderIntoTexturesThatMaterialsShowAndPixelsReadFrom) {

@@ -62,7 +62,9 @@ TEST_P(PrimitiveTest, HasTheSizeAndWindingTheGameExpects) {
         EXPECT_GE(uv.x, -1e-5f);
         EXPECT_LE(uv.y, 1.0f + 1e-5f);
     }
-    if (c.closed) EXPECT_TRUE(AllFacesPointOut(*m, Vector3::zero()));
+    if (c.closed) {
+        EXPECT_TRUE(AllFacesPointOut(*m, Vector3::zero()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveTest,
@@ -180,7 +182,9 @@ TEST_F(MeshFileTest, ObjFilesBecomeLeftHandedMeshesWithASubMeshPerMaterial) {
                                         v[static_cast<std::size_t>(tri[2])] - v[static_cast<std::size_t>(tri[0])]);
     EXPECT_GT(face.z, 0.0f);
     for (std::size_t i = 0; i < v.size(); ++i)
-        if (v[i] == Vector3(-1, 0, 0)) EXPECT_EQ(m->uv()[i], Vector2(1, 0)) << "uvs stay with their corner";
+        if (v[i] == Vector3(-1, 0, 0)) {
+            EXPECT_EQ(m->uv()[i], Vector2(1, 0)) << "uvs stay with their corner";
+        }
 }
 
 TEST_F(MeshFileTest, MissingOrBrokenFilesLogOnceAndStandInAsMagenta) {
@@ -196,8 +200,12 @@ TEST_F(MeshFileTest, MissingOrBrokenFilesLogOnceAndStandInAsMagenta) {
         ASSERT_NE(o, nullptr) << c.path;
         EXPECT_EQ(Assets::Load(c.path), o) << "the stand-in is kept for the path";
         EXPECT_TRUE(t.log().Contains(std::string("(asset \"") + c.path + "\") " + c.says, LogLevel::Error)) << c.path;
-        if (auto* m = dynamic_cast<Mesh*>(o)) EXPECT_TRUE(m->isPlaceholder);
-        if (auto* tex = dynamic_cast<Texture2D*>(o)) EXPECT_EQ(tex->GetPixel(0, 0), Color::magenta());
+        if (auto* m = dynamic_cast<Mesh*>(o)) {
+            EXPECT_TRUE(m->isPlaceholder);
+        }
+        if (auto* tex = dynamic_cast<Texture2D*>(o)) {
+            EXPECT_EQ(tex->GetPixel(0, 0), Color::magenta());
+        }
     }
     EXPECT_EQ(t.log().Count(LogLevel::Error), 4u) << "one line each";
 }
