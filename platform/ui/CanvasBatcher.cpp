@@ -447,9 +447,11 @@ void CanvasBatcher::Visit(RectTransform* rt, Walk w, bool isRoot) {
         if (!cv->enabled()) continue;
         w.referencePixelsPerUnit = cv->referencePixelsPerUnit;
         if (!isRoot && cv->overrideSorting) {
-            // A nested canvas that sorts itself draws apart; stencil masks above do not reach it.
+            // A nested canvas that sorts itself draws apart, and is masked from above neither
+            // in its drawing nor in its hits.
             w.draw = NewDraw(w.root, cv);
             w.stencilDepth = 0;
+            w.clipped = false;
         }
     }
     if (!parts.groups.empty()) {

@@ -13,7 +13,7 @@
 // the picture is the one hierarchy order draws.
 //
 // The result is one CanvasDraw per root canvas, and one per nested canvas that overrides
-// sorting: vertices in the root canvas's space, the matrix that places that space in the world
+// sorting (which masks above it do not reach, as they do not reach its hits): vertices in the root canvas's space, the matrix that places that space in the world
 // (screen pixels for an overlay), and batches. Overlay draws come in the order they are drawn
 // (sorting layer, sorting order, the order the canvases were enabled, then hierarchy).
 //

@@ -221,6 +221,19 @@ TEST_F(CanvasBatcherTest, RectMask2DClipsWhatItsChildrenDrawToItsRectangle) {
     EXPECT_NEAR(uAtEdge, 0.5f, 1e-4f) << "the cut goes through the texture as well";
     EXPECT_TRUE(sawFree) << "a graphic that is not maskable ignores the mask";
 
+    // A nested canvas that sorts itself is drawn whole, as it is hit.
+    RectTransform* popupRect = Element("popup", view, {0, 0}, {300, 300});
+    auto* popup = Add<Canvas>(popupRect);
+    popup->overrideSorting = true;
+    Add<Image>(popupRect);
+    t.Step();
+    const CanvasDraw* popupDraw = nullptr;
+    for (const CanvasDraw* pd : batcher().draws())
+        if (pd->canvas.get() == popup) popupDraw = pd;
+    ASSERT_NE(popupDraw, nullptr);
+    EXPECT_FLOAT_EQ(BoundsOf(Vertices(*popupDraw, popupDraw->batches[0])).width, 300);
+    popupRect->gameObject()->SetActive(false);
+
     // A mask inside a mask clips to both.
     RectTransform* inner = Element("inner", view, {40, 0}, {60, 60});
     Add<RectMask2D>(inner);
