@@ -4,13 +4,26 @@
 
 #include <epoxy/gl.h>
 
+#include <malloc.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "platform/backend/GameWindow.h"
 
 namespace bench {
+
+// The software renderer draws on the calling thread and the allocator keeps what it freed, for
+// both sides of a comparison alike: on a machine shared with other builds, spare rasteriser
+// threads and the heap shrinking and growing again every frame would otherwise swamp what is
+// compared. Call before the first window opens.
+inline void SteadySoftwareRenderer() {
+    setenv("LP_NUM_THREADS", "0", 0);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+}
 
 inline std::unique_ptr<platform::GameWindow> OpenOffscreen(int width, int height) {
     platform::WindowOptions o;

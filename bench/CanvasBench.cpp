@@ -6,7 +6,8 @@
 //     canvas made, kept in a static buffer, with the same shader, textures and blending;
 //   the same canvas while 25 buttons move and 5 labels change every frame (a game's heads-up
 //     display), against the same plain loop.
-// Each iteration ends with glFinish, so the software renderer's work is inside the time.
+// Each iteration ends with glFinish, so the software renderer's work is inside the time; the
+// renderer draws on the calling thread for both sides (see bench::SteadySoftwareRenderer).
 
 #include <benchmark/benchmark.h>
 
@@ -225,6 +226,7 @@ BENCHMARK(BM_CanvasBareGl)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    bench::SteadySoftwareRenderer();
     platform::ScopedLogCapture quiet;
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;

@@ -241,7 +241,12 @@ void RenderSystem::RenderFrame() {
     bool screenCleared = false;
     for (Camera* c : m_cameraOrder) {
         if (!screenCleared && !TargetsTexture(c)) {
-            ClearScreen(m_list);
+            // Not needed when that camera clears the whole screen itself.
+            const Rect r = c->pixelRect();
+            const bool covers = r.x <= 0.0f && r.y <= 0.0f && r.width >= static_cast<float>(Screen::width()) &&
+                                r.height >= static_cast<float>(Screen::height());
+            const bool clears = c->clearFlags == CameraClearFlags::Skybox || c->clearFlags == CameraClearFlags::SolidColor;
+            if (!(covers && clears && c->degenerateReason() == nullptr)) ClearScreen(m_list);
             screenCleared = true;
         }
         BuildCameraPass(m_list, *c);
