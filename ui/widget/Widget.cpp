@@ -29,12 +29,12 @@ void Widget::Show(bool IsPlayTween) {
     if (!self) return;
     gameObject()->SetActive(true);
     if (!self) return;
-    UITween* tween = m_tween.get();
+    Ref<UITween> tween = m_tween;
     if (IsPlayTween) {
-        if (tween != nullptr) tween->Show();
+        if (tween) tween->Show();
         UITween::ShowTween(uiTweenList, true);
     } else {
-        if (tween != nullptr) tween->SetTarget();
+        if (tween) tween->SetTarget();
         UITween::SetTweenTarget(std::span(uiTweenList));
     }
     if (!self) return;
@@ -46,19 +46,20 @@ void Widget::Hide(bool IsPlayTween) {
     Ref<Widget> self(this);
     OnHide.Invoke();
     if (!self) return;
-    UITween* tween = m_tween.get();
+    Ref<UITween> tween = m_tween;
     if (IsPlayTween) {
-        if (tween != nullptr) {
+        if (tween) {
             tween->Hide();
             // Given after the hide has started: a hide that cuts a running tween short drops
             // the callback that tween was carrying.
-            tween->OverCallBack = [self] {
-                if (Widget* w = self.get()) w->gameObject()->SetActive(false);
-            };
+            if (tween)
+                tween->OverCallBack = [self] {
+                    if (Widget* w = self.get()) w->gameObject()->SetActive(false);
+                };
         }
         UITween::HideTween(uiTweenList, true);
     } else {
-        if (tween != nullptr) tween->SetHide();
+        if (tween) tween->SetHide();
         UITween::SetTweenHide(std::span(uiTweenList));
         if (self) gameObject()->SetActive(false);
     }

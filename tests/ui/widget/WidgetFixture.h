@@ -5,6 +5,8 @@
 // and a main tween that scales it in and out in 0.5 s, named after its id.
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 

@@ -317,10 +317,10 @@ TEST_F(WidgetStack, AWidgetWithoutACanvasGroupIsLoggedAndStillStacks) {
 }
 
 TEST_F(WidgetStack, OneManagerPerScene) {
-    GameObject* second = GameObject::Create("Second");
+    Ref<GameObject> second = GameObject::Create("Second");
     second->AddComponent<WidgetManager>();
     t.Step(0.01f);
-    EXPECT_TRUE(second->IsDestroyed());
+    EXPECT_FALSE(second) << "a second manager destroys its own object";
     EXPECT_EQ(WidgetManager::Instance(), manager);
     Object::DestroyImmediate(manager->gameObject());
     EXPECT_EQ(WidgetManager::Instance(), nullptr) << "found, never created";
