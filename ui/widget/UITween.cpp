@@ -1,6 +1,7 @@
 #include "ui/widget/UITween.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/base/Application.h"
 #include "platform/base/Format.h"
@@ -52,8 +53,10 @@ template <class Fn>
 void UITween::ForEachNamed(const std::string& tweenId, Fn&& fn) {
     if (tweenId.empty()) return;
     if (!Application::isPlaying()) {
-        for (UITween* t : FindObjectsOfType<UITween>(true))
-            if (t->tweenName == tweenId) fn(*t, true);
+        std::vector<Ref<UITween>> found;
+        for (UITween* t : FindObjectsOfType<UITween>(true)) found.emplace_back(t);
+        for (const auto& r : found)
+            if (UITween* t = r.get(); t != nullptr && t->tweenName == tweenId) fn(*t, true);
         return;
     }
     ++s_walking;
