@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ui/Button.h"
+#include "ui/widget/CompositieWidget.h"
 #include "ui/widget/MainBackButton.h"
 #include "ui/widget/WidgetFixture.h"
 #include "ui/widget/WidgetPopAndCacheButton.h"
@@ -134,6 +135,26 @@ TEST_F(StackButtons, CachingTwiceIsLoggedAndCachesAllTheSame) {
     EXPECT_TRUE(WidgetPopAndCacheButton::CheckPushCacheWidgets(false)) << "a filled cache over an empty stack";
     Push(WidgetName::TopBar);
     EXPECT_FALSE(WidgetPopAndCacheButton::CheckPushCacheWidgets(false));
+}
+
+TEST_F(StackButtons, ACachedCompositeKeepsOnlyItsIdAndAGrouplessWidgetBelowCountsAsInteractable) {
+    RegisterPanel<CompositieWidget>("Test/Tabs", [](GameObject& go) {
+        RectTransform* page = RectTransform::Create("Page", go.transform());
+        go.GetComponent<CompositieWidget>()->tabWidgets.push_back({WidgetName::SettingPanel, nullptr, page->gameObject()->AddComponent<Widget>()});
+    });
+    RegisterPanel("Test/NoGroup", [](GameObject& go) { Object::DestroyImmediate(go.GetComponent<CanvasGroup>()); });
+    auto& rows = manager->Database()->database;
+    rows[0].perfabPath = "Test/NoGroup";
+    rows[4] = {WidgetName::LevelPanel, "Test/Tabs", true, false};
+    rows.erase(rows.begin() + 2);  // the settings page has no row of its own
+
+    manager->Push(WidgetName::TopBar, true, false, false, false, true);
+    manager->Push(WidgetName::LevelPanel, WidgetName::SettingPanel, true, true, false, false, true);
+    ASSERT_TRUE(manager->CheckTopWidget(WidgetName::SettingPanel));
+    WidgetPopAndCacheButton::CacheWidgets();
+    ASSERT_EQ(WidgetPopAndCacheButton::cacheWidgetCount(), 2);
+    EXPECT_EQ(WidgetPopAndCacheButton::cacheWidgets[1].ToString(), "None, LevelPanel, False, True, True, False")
+        << "the composite's id, not its page's; the bar below has no canvas group";
 }
 
 // ---- the back button
