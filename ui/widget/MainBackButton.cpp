@@ -18,7 +18,7 @@ void MainBackButton::Start() {
     lastClickTime = -1.0f;
     if (Button* b = backButton.get()) {
         m_listened = b;
-        m_listener = b->onClick.AddListener([this] { OnBackClick(); });
+        m_listener = b->onClick.AddListener(this, [this] { OnBackClick(); });
     }
 }
 

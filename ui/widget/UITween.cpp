@@ -449,9 +449,16 @@ void UITween::UpdateCurrentGradientColorValue(const TweenList& items) {
     EachItem(items, [](UITween& t) { t.UpdateCurrentGradientColorValue(); });
 }
 
+namespace {
+// What a template binds in data; listeners added in code belong to their owners and stay there.
+void CopyDataListeners(const EventList& from, EventList& to) {
+    to.ClearPersistentListeners();
+    for (const PersistentListener& l : from.persistentListeners()) to.AddPersistentListener(l);
+}
+}  // namespace
+
 // The show/hide settings and the states of position to alpha; not the fill states, the
-// gradient and its positions, nor isHideFromTarget. The event lists are copied with the
-// listeners they hold now.
+// gradient and its positions, nor isHideFromTarget.
 void UITween::PaterConfigureFromPrefabTween(UITween* target, const UITween* prefab) {
     if (!Object::IsAlive(target) || !Object::IsAlive(prefab)) return;
     UITween& t = *target;
@@ -466,8 +473,8 @@ void UITween::PaterConfigureFromPrefabTween(UITween* target, const UITween* pref
     t.hideActive = p.hideActive;
     t.showActive = p.showActive;
     t.OverCallBack = p.OverCallBack;
-    t.TweenStartEvent = p.TweenStartEvent;
-    t.TweenOverEvent = p.TweenOverEvent;
+    CopyDataListeners(p.TweenStartEvent, t.TweenStartEvent);
+    CopyDataListeners(p.TweenOverEvent, t.TweenOverEvent);
     GameObject* root = p.rootTarget.get();
     if (root == nullptr)
         t.rootTarget = nullptr;

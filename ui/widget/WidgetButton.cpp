@@ -14,7 +14,7 @@ void WidgetButton::Reset() { button = GetComponent<Button>(); }
 void WidgetButton::Start() {
     if (Button* b = button.get()) {
         m_listened = b;
-        m_listener = b->onClick.AddListener([this] { OnButtonClickWithDelay(); });
+        m_listener = b->onClick.AddListener(this, [this] { OnButtonClickWithDelay(); });
     }
 }
 

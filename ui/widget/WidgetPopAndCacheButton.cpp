@@ -15,7 +15,7 @@ void WidgetPopAndCacheButton::Reset() { button = GetComponent<Button>(); }
 void WidgetPopAndCacheButton::Start() {
     if (Button* b = button.get()) {
         m_listened = b;
-        m_listener = b->onClick.AddListener([this] { OnButtonClick(); });
+        m_listener = b->onClick.AddListener(this, [this] { OnButtonClick(); });
     }
 }
 

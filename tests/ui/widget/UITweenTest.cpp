@@ -550,8 +550,11 @@ TEST_F(WidgetTween, ConfigureFromATemplateCopiesTheListedFieldsOnly) {
     prefab->showActive = false;
     bool called = false;
     prefab->OverCallBack = [&] { called = true; };
-    int started = 0;
-    prefab->TweenStartEvent.AddListener([&] { ++started; });
+    auto* counter = Add<MessageCounter>(prefab);
+    PersistentListener bound;
+    bound.target = counter;
+    bound.method = "QUAVUIShow";
+    prefab->TweenStartEvent.AddPersistentListener(bound);
 
     UITween* target = Panel("Target");
     UITween::PaterConfigureFromPrefabTween(target, prefab);
@@ -567,7 +570,7 @@ TEST_F(WidgetTween, ConfigureFromATemplateCopiesTheListedFieldsOnly) {
     target->OverCallBack();
     EXPECT_TRUE(called);
     target->DoTweenStartEvent();
-    EXPECT_EQ(started, 1);
+    EXPECT_EQ(counter->shows, 1) << "the events the template binds in data";
 
     EXPECT_FALSE(target->rootTarget) << "no root on the template, none on the target";
     prefab->rootTarget = prefab->gameObject();
