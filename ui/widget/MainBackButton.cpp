@@ -16,14 +16,11 @@ void MainBackButton::Reset() { backButton = GetComponent<Button>(); }
 
 void MainBackButton::Start() {
     lastClickTime = -1.0f;
-    if (Button* b = backButton.get()) {
-        m_listened = b;
-        m_listener = b->onClick.AddListener(this, [this] { OnBackClick(); });
-    }
+    m_click.Listen(this, backButton.get(), [this] { OnBackClick(); });
 }
 
 void MainBackButton::OnDestroy() {
-    if (Button* b = m_listened.get()) b->onClick.RemoveListener(m_listener);
+    m_click.Release();
 }
 
 void MainBackButton::OnBackClick() {

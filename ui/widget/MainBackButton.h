@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/runtime/Behaviour.h"
-#include "platform/runtime/EventList.h"
 #include "platform/runtime/Ref.h"
+#include "ui/widget/ButtonListener.h"
 
 namespace platform {
 class Button;
@@ -41,8 +41,7 @@ public:
     void OnDestroy() override;
 
 private:
-    platform::Ref<platform::Button> m_listened;
-    platform::EventList::Id m_listener = 0;
+    ButtonListener m_click;
 };
 
 }  // namespace Pallix::Widget

@@ -359,41 +359,31 @@ void UITween::SetUIShowByName() { SetTweenShow(tweenName); }
 void UITween::SetUITargetByName() { SetTweenTarget(tweenName); }
 void UITween::SetUIHideByName() { SetTweenHide(tweenName); }
 
-void UITween::ShowTween(const std::string& tweenId, bool ingorePreState) {
-    ForEachNamed(tweenId, [ingorePreState](UITween& t, bool editor) {
-        if (editor || ingorePreState || !t.isShow) t.Show();
-    });
-}
-void UITween::ShowTween(UITween* item, bool ingorePreState) {
-    if (!Object::IsAlive(item)) return TargetItemIsNull();
-    if (ingorePreState || !item->isShow) item->Show();
-}
-void UITween::ShowTween(const std::vector<std::string>& tweenIds, bool ingorePreState) { ShowTween(ingorePreState, std::span(tweenIds)); }
-void UITween::ShowTween(bool ingorePreState, std::span<const std::string> tweenIds) {
-    for (const auto& id : tweenIds) ShowTween(id, ingorePreState);
-}
-void UITween::ShowTween(const TweenList& items, bool ingorePreState) { ShowTween(ingorePreState, std::span(items)); }
-void UITween::ShowTween(bool ingorePreState, std::span<const Ref<UITween>> items) {
-    EachItem(items, [ingorePreState](UITween& t) { ShowTween(&t, ingorePreState); });
-}
-
-void UITween::HideTween(const std::string& tweenId, bool ingorePreState) {
-    ForEachNamed(tweenId, [ingorePreState](UITween& t, bool editor) {
-        if (editor || ingorePreState || !t.isHide) t.Hide();
-    });
-}
-void UITween::HideTween(UITween* item, bool ingorePreState) {
-    if (!Object::IsAlive(item)) return TargetItemIsNull();
-    if (ingorePreState || !item->isHide) item->Hide();
-}
-void UITween::HideTween(const std::vector<std::string>& tweenIds, bool ingorePreState) { HideTween(ingorePreState, std::span(tweenIds)); }
-void UITween::HideTween(bool ingorePreState, std::span<const std::string> tweenIds) {
-    for (const auto& id : tweenIds) HideTween(id, ingorePreState);
-}
-void UITween::HideTween(const TweenList& items, bool ingorePreState) { HideTween(ingorePreState, std::span(items)); }
-void UITween::HideTween(bool ingorePreState, std::span<const Ref<UITween>> items) {
-    EachItem(items, [ingorePreState](UITween& t) { HideTween(&t, ingorePreState); });
-}
+// A play family skips a tween already in its state (shown for shows, hidden for hides) unless
+// told to ignore it; outside play mode it never skips.
+#define PALLIX_PLAY_FAMILY(Family, Play, State)                                                   \
+    void UITween::Family(const std::string& tweenId, bool ingorePreState) {                       \
+        ForEachNamed(tweenId, [ingorePreState](UITween& t, bool editor) {                         \
+            if (editor || ingorePreState || !t.State) t.Play();                                   \
+        });                                                                                       \
+    }                                                                                             \
+    void UITween::Family(UITween* item, bool ingorePreState) {                                    \
+        if (!Object::IsAlive(item)) return TargetItemIsNull();                                    \
+        if (ingorePreState || !item->State) item->Play();                                         \
+    }                                                                                             \
+    void UITween::Family(const std::vector<std::string>& tweenIds, bool ingorePreState) {         \
+        Family(ingorePreState, std::span(tweenIds));                                              \
+    }                                                                                             \
+    void UITween::Family(bool ingorePreState, std::span<const std::string> tweenIds) {            \
+        for (const auto& id : tweenIds) Family(id, ingorePreState);                               \
+    }                                                                                             \
+    void UITween::Family(const TweenList& items, bool ingorePreState) { Family(ingorePreState, std::span(items)); } \
+    void UITween::Family(bool ingorePreState, std::span<const Ref<UITween>> items) {              \
+        EachItem(items, [ingorePreState](UITween& t) { Family(&t, ingorePreState); });            \
+    }
+PALLIX_PLAY_FAMILY(ShowTween, Show, isShow)
+PALLIX_PLAY_FAMILY(HideTween, Hide, isHide)
+#undef PALLIX_PLAY_FAMILY
 
 #define PALLIX_SNAP_FAMILY(Family, Snap)                                                   \
     void UITween::Family(const std::string& tweenId) {                                     \

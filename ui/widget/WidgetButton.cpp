@@ -12,14 +12,11 @@ namespace Pallix::Widget {
 void WidgetButton::Reset() { button = GetComponent<Button>(); }
 
 void WidgetButton::Start() {
-    if (Button* b = button.get()) {
-        m_listened = b;
-        m_listener = b->onClick.AddListener(this, [this] { OnButtonClickWithDelay(); });
-    }
+    m_click.Listen(this, button.get(), [this] { OnButtonClickWithDelay(); });
 }
 
 void WidgetButton::OnDestroy() {
-    if (Button* b = m_listened.get()) b->onClick.RemoveListener(m_listener);
+    m_click.Release();
 }
 
 void WidgetButton::OnButtonClickWithDelay() {

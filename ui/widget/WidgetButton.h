@@ -3,8 +3,8 @@
 // button while its widget is on top.
 
 #include "platform/runtime/Behaviour.h"
-#include "platform/runtime/EventList.h"
 #include "platform/runtime/Ref.h"
+#include "ui/widget/ButtonListener.h"
 #include "ui/widget/ThreeStateButton.h"
 #include "ui/widget/WidgetPushData.h"
 
@@ -36,8 +36,7 @@ public:
     void OnDestroy() override;
 
 private:
-    platform::Ref<platform::Button> m_listened;
-    platform::EventList::Id m_listener = 0;
+    ButtonListener m_click;
 };
 
 }  // namespace Pallix::Widget

@@ -13,14 +13,11 @@ namespace Pallix::Widget {
 void WidgetPopAndCacheButton::Reset() { button = GetComponent<Button>(); }
 
 void WidgetPopAndCacheButton::Start() {
-    if (Button* b = button.get()) {
-        m_listened = b;
-        m_listener = b->onClick.AddListener(this, [this] { OnButtonClick(); });
-    }
+    m_click.Listen(this, button.get(), [this] { OnButtonClick(); });
 }
 
 void WidgetPopAndCacheButton::OnDestroy() {
-    if (Button* b = m_listened.get()) b->onClick.RemoveListener(m_listener);
+    m_click.Release();
 }
 
 void WidgetPopAndCacheButton::OnButtonClick() {

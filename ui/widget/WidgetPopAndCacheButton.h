@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/runtime/Behaviour.h"
-#include "platform/runtime/EventList.h"
 #include "platform/runtime/Ref.h"
+#include "ui/widget/ButtonListener.h"
 #include "ui/widget/WidgetPushData.h"
 
 namespace platform {
@@ -38,8 +38,7 @@ public:
     void OnDestroy() override;
 
 private:
-    platform::Ref<platform::Button> m_listened;
-    platform::EventList::Id m_listener = 0;
+    ButtonListener m_click;
 };
 
 }  // namespace Pallix::Widget
