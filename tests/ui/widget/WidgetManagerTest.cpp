@@ -178,6 +178,17 @@ TEST_F(WidgetStack, APoppedWidgetGoesWhenItsHideEndsOrAtOnceWithoutAMainTween) {
     manager->Pop(true);
     t.Step(0.01f);
     EXPECT_FALSE(bare) << "nothing to wait for";
+
+    // A fade whose object has no canvas group never starts, so it would never call back.
+    RegisterPanel("Test/FadeWithoutGroup", [](GameObject& go) {
+        Object::DestroyImmediate(go.GetComponent<CanvasGroup>());
+        go.GetComponent<UITween>()->tweenType = UITween::UITweenType::CanvasGroupAlpha;
+    });
+    manager->Database()->database[1].perfabPath = "Test/FadeWithoutGroup";
+    Ref<Widget> fade = Push(WidgetName::ShopPanle);
+    manager->Pop(true);
+    t.Step(0.01f);
+    EXPECT_FALSE(fade);
 }
 
 TEST_F(WidgetStack, WithoutAMainTweenAHiddenWidgetStaysSwitchedOn) {
