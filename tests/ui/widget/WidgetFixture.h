@@ -5,11 +5,13 @@
 // and a main tween that scales it in and out in 0.5 s, named after its id.
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/base/Application.h"
 #include "platform/runtime/Assets.h"
 #include "platform/runtime/Find.h"
 #include "platform/runtime/Resources.h"
@@ -32,6 +34,10 @@ protected:
 
     void SetUp() override {
         InterfaceFixture::SetUp();
+        // Only what the test makes, whatever folder the test runs in.
+        platform::ApplicationSettings settings;
+        settings.dataPath = (std::filesystem::path(__FILE__).parent_path() / "data").string();
+        platform::Application::Configure(settings);
         for (WidgetName id : {WidgetName::TopBar, WidgetName::ShopPanle, WidgetName::SettingPanel, WidgetName::DailyPanel})
             RegisterPanel("Test/" + Pallix::Widget::NameOf(id));
         platform::Resources::RegisterAsset("WidgetDatabase", [] {
