@@ -35,6 +35,9 @@ public:
     std::vector<Color> GetPixels() const;
     // Ignored (with an error line) unless the count matches width * height.
     void SetPixels32(const std::vector<Color32>& pixels);
+    // Takes the pixels over without copying them (a video's pictures); `pixels` is left holding
+    // the texture's previous ones, for reuse. Ignored (with an error line) unless the count matches.
+    void SwapPixels32(std::vector<Color32>& pixels);
     void SetPixels(const std::vector<Color>& pixels);
     // Uploads to the GPU once a backend exists; for now the pixels are the texture.
     void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false) {}
