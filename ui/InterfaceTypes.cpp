@@ -3,6 +3,7 @@
 #include "core/CoreTypes.h"
 #include "platform/runtime/TypeBuilder.h"
 #include "platform/ui/UiTypes.h"
+#include "ui/PieceTypes.h"
 
 using namespace platform;
 
@@ -12,4 +13,5 @@ void RegisterInterfaceTypes() {
     done = true;
     RegisterCoreTypes();
     RegisterUiTypes();
+    RegisterInterfacePieceTypes();
 }
