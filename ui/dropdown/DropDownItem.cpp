@@ -142,10 +142,11 @@ void DropDownItem::Init(const std::vector<std::string>& targetList, const std::s
     }
 }
 
-void DropDownItem::AddListener(std::function<void(DropDownItem*)> call, const std::vector<Ref<DropDownItem>>& items) {
+void DropDownItem::AddListener(const Object* owner, std::function<void(DropDownItem*)> call,
+                               const std::vector<Ref<DropDownItem>>& items) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (DropDownItem* item = items[i].get())
-            item->ValueChangeEvent.AddListener(call);
+            item->ValueChangeEvent.AddListener(owner, call);
         else
             Log::Error("AddListener items Null Element Item At Index " + std::to_string(i) + " -> " + UnscaledTimeText());
     }

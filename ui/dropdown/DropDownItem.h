@@ -118,7 +118,10 @@ public:
         }
     }
 
-    static void AddListener(std::function<void(DropDownItem*)> call, const std::vector<platform::Ref<DropDownItem>>& items);
+    // Adds `call` to each drop-down's ValueChangeEvent; it is never called once `owner` (the
+    // component that listens) is destroyed.
+    static void AddListener(const platform::Object* owner, std::function<void(DropDownItem*)> call,
+                            const std::vector<platform::Ref<DropDownItem>>& items);
 
     void ToggleFold() { ToggleFold(!foldFlag); }
     // True folds the list, false opens it.

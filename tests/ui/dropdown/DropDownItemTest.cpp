@@ -257,7 +257,8 @@ TEST_F(DropDownTest, GroupOperationsSkipMissingDropDownsWithALine) {
     Object::DestroyImmediate(gone->gameObject());
     const std::vector<Ref<DropDownItem>> group{drop, gone, other};
     int heard = 0;
-    DropDownItem::AddListener([&](DropDownItem*) { ++heard; }, group);
+    auto* listener = GameObject::Create("Switcher")->AddComponent<DropDownItem>();
+    DropDownItem::AddListener(listener, [&](DropDownItem*) { ++heard; }, group);
     DropDownItem::Init(std::vector<Gear>{Gear::Park, Gear::Reverse}, Gear::Reverse, group);
     EXPECT_EQ(drop->Value(), "Reverse");
     EXPECT_EQ(other->Value(), "Reverse");
@@ -265,6 +266,9 @@ TEST_F(DropDownTest, GroupOperationsSkipMissingDropDownsWithALine) {
     EXPECT_TRUE(t.log().Contains("Init items Null Element Item At Index 1 -> ", LogLevel::Error));
     drop->Value("Park");
     EXPECT_EQ(heard, 1);
+    Object::DestroyImmediate(listener->gameObject());
+    drop->Value("Reverse");
+    EXPECT_EQ(heard, 1) << "a listener whose owner is gone is not called";
 }
 
 TEST_F(DropDownTest, AutoInitBuildsAfterItsDelayOnUnscaledTime) {
