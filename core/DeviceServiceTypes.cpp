@@ -2,7 +2,10 @@
 
 #include "core/AnchorLocalPosition.h"
 #include "core/AppVersionAction.h"
+#include "core/CameraCullByDistanceWithLayer.h"
+#include "core/OrthoCameraSetter.h"
 #include "core/ScreenSleepManager.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/runtime/TypeBuilder.h"
 #include "platform/runtime/World.h"
 
@@ -12,6 +15,7 @@ void RegisterDeviceServiceTypes() {
     static bool done = false;
     if (done) return;
     done = true;
+    RegisterRenderTypes();  // the cameras they set up
     auto& r = TypeRegistry::Instance();
     r.Type<ScreenSleepManager>()
         .Field("disableScreenSleepWhenFocuson", &ScreenSleepManager::disableScreenSleepWhenFocuson)
@@ -27,5 +31,14 @@ void RegisterDeviceServiceTypes() {
         .Field("targetPosition", &AnchorLocalPosition::targetPosition)
         .Method("SetToAnchorPositionWithoutChangeChildren", &AnchorLocalPosition::SetToAnchorPositionWithoutChangeChildren)
         .Method("SetToTargetPositionWithoutChangeChildren", &AnchorLocalPosition::SetToTargetPositionWithoutChangeChildren);
+    r.Type<OrthoCameraSetter>()
+        .Field("targetWidth", &OrthoCameraSetter::targetWidth)
+        .Field("targetHeight", &OrthoCameraSetter::targetHeight);
+    r.Type<CameraCullByDistanceWithLayer>()
+        .Field("layerName", &CameraCullByDistanceWithLayer::layerName)
+        .Field("cullDistance", &CameraCullByDistanceWithLayer::cullDistance)
+        .Method("DefaultData", &CameraCullByDistanceWithLayer::DefaultData)
+        .Method("FreashData", &CameraCullByDistanceWithLayer::FreashData);
     World::AddStaticReset(&ScreenSleepManager::ResetStatics);
+    World::AddStaticReset(&OrthoCameraSetter::ResetStatics);
 }

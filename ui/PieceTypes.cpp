@@ -28,6 +28,7 @@
 #include "ui/scroll/ScrollableText.h"
 #include "ui/scroll/ScrollbarAdjust.h"
 #include "ui/touch/SliderTouch.h"
+#include "ui/touch/TouchGesture.h"
 
 using namespace platform;
 
@@ -150,6 +151,12 @@ void RegisterAnimations(TypeRegistry& r) {
         .Field("UpRotationSpeed", &ButtonDownControl::UpRotationSpeed);
     r.Type<LoadingWidgetInstance>().Field("loadingWidget", &LoadingWidgetInstance::loadingWidget);
     r.Type<AutoLan>().Field("angle", &AutoLan::angle).Field("dir", &AutoLan::dir).Field("speed", &AutoLan::speed);
+    r.Type<TouchGesture>()
+        .Field("touchSensitivity", &TouchGesture::touchSensitivity)
+        .Field("obj", &TouchGesture::obj)
+        .Field("maxTweenTime", &TouchGesture::maxTweenTime)
+        .Field("speed", &TouchGesture::speed)
+        .Field("aa", &TouchGesture::aa);
     r.Type<SliderTouch>()
         .Field("flag", &SliderTouch::flag)
         .Field("isTween", &SliderTouch::isTween)
