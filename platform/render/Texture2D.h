@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/Color.h"
+#include "platform/render/Rect.h"
 #include "platform/render/Texture.h"
 
 namespace platform {
@@ -36,8 +37,13 @@ public:
     // Ignored (with an error line) unless the count matches width * height.
     void SetPixels32(const std::vector<Color32>& pixels);
     void SetPixels(const std::vector<Color>& pixels);
-    // Uploads to the GPU once a backend exists; for now the pixels are the texture.
-    void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false) {}
+    // Makes the pixels set since the last Apply the ones drawn (the GPU copy is refreshed the
+    // next time the texture is drawn).
+    void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false) { ContentChanged(); }
+    // Copies pixels of the active render target (RenderTexture::active(), or the screen as drawn
+    // so far this frame) into this texture with the source's lower left at (destX, destY). The
+    // parts outside either are skipped. Call Apply to draw the result.
+    void ReadPixels(const Rect& source, int destX, int destY, bool recalculateMipMaps = true);
     bool Reinitialize(int width, int height);
 
     // Decodes PNG or JPG bytes into this texture (size and pixels replaced); false, texture
