@@ -3,9 +3,11 @@
 #include "core/AnchorLocalPosition.h"
 #include "core/AppVersionAction.h"
 #include "core/CameraCullByDistanceWithLayer.h"
+#include "core/DisplayWidgetsControl.h"
 #include "core/OrthoCameraSetter.h"
 #include "core/ScreenSleepManager.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/sprite2d/Sprite2DTypes.h"
 #include "platform/runtime/TypeBuilder.h"
 #include "platform/runtime/World.h"
 
@@ -15,7 +17,8 @@ void RegisterDeviceServiceTypes() {
     static bool done = false;
     if (done) return;
     done = true;
-    RegisterRenderTypes();  // the cameras they set up
+    RegisterRenderTypes();    // the cameras they set up
+    RegisterSprite2DTypes();  // the overlay's buttons
     auto& r = TypeRegistry::Instance();
     r.Type<ScreenSleepManager>()
         .Field("disableScreenSleepWhenFocuson", &ScreenSleepManager::disableScreenSleepWhenFocuson)
@@ -39,6 +42,11 @@ void RegisterDeviceServiceTypes() {
         .Field("cullDistance", &CameraCullByDistanceWithLayer::cullDistance)
         .Method("DefaultData", &CameraCullByDistanceWithLayer::DefaultData)
         .Method("FreashData", &CameraCullByDistanceWithLayer::FreashData);
+    r.Type<DisplayWidgetsControl>()
+        .Field("widgets", &DisplayWidgetsControl::widgets)
+        .Field("time", &DisplayWidgetsControl::time)
+        .Field("buttons", &DisplayWidgetsControl::buttons)
+        .Method("OnDestroyDisplay", &DisplayWidgetsControl::OnDestroyDisplay);
     World::AddStaticReset(&ScreenSleepManager::ResetStatics);
     World::AddStaticReset(&OrthoCameraSetter::ResetStatics);
 }

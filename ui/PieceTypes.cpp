@@ -3,13 +3,18 @@
 #include "core/CoreTypes.h"
 #include "platform/runtime/TypeBuilder.h"
 #include "platform/runtime/World.h"
+#include "platform/audio/AudioTypes.h"
+#include "platform/sprite2d/Sprite2DTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "ui/GradientCodec.h"
 #include "ui/animation/AnchorPositionAnimation.h"
 #include "ui/animation/AutoLan.h"
 #include "ui/animation/ButtonDownControl.h"
+#include "ui/animation/ButtonSound.h"
 #include "ui/animation/ColorAniamtion.h"
+#include "ui/animation/FlashControl.h"
 #include "ui/animation/FlashControlScale.h"
+#include "ui/animation/LoadingWidgetControl.h"
 #include "ui/animation/LoadingWidgetInstance.h"
 #include "ui/animation/RotationAnimation.h"
 #include "ui/animation/ScaleAnimation.h"
@@ -136,6 +141,12 @@ void RegisterAnimations(TypeRegistry& r) {
         .Field("dalayTime", &ScaleTool::dalayTime)
         .Field("isRandom", &ScaleTool::isRandom)
         .Method("Scale02", &ScaleTool::Scale02);
+    r.Type<FlashControl>().Field("i", &FlashControl::i).Field("FlashSpeed", &FlashControl::FlashSpeed);
+    r.Type<LoadingWidgetControl>()
+        .Field("car", &LoadingWidgetControl::car)
+        .Field("LoadingStripe", &LoadingWidgetControl::LoadingStripe)
+        .Field("animation1", &LoadingWidgetControl::animation1)
+        .Field("scaleX", &LoadingWidgetControl::scaleX);
     r.Type<FlashControlScale>()
         .Field("i", &FlashControlScale::i)
         .Field("localScale", &FlashControlScale::localScale)
@@ -149,6 +160,7 @@ void RegisterAnimations(TypeRegistry& r) {
         .Field("currentRotation", &ButtonDownControl::currentRotation)
         .Field("downRotationSpeed", &ButtonDownControl::downRotationSpeed)
         .Field("UpRotationSpeed", &ButtonDownControl::UpRotationSpeed);
+    r.Type<ButtonSound>().Field("click", &ButtonSound::click);
     r.Type<LoadingWidgetInstance>().Field("loadingWidget", &LoadingWidgetInstance::loadingWidget);
     r.Type<AutoLan>().Field("angle", &AutoLan::angle).Field("dir", &AutoLan::dir).Field("speed", &AutoLan::speed);
     r.Type<TouchGesture>()
@@ -268,6 +280,8 @@ void RegisterInterfacePieceTypes() {
     done = true;
     RegisterCoreTypes();
     RegisterUiTypes();
+    RegisterAudioTypes();
+    RegisterSprite2DTypes();
     auto& r = TypeRegistry::Instance();
     RegisterDialogs(r);
     RegisterAnimations(r);
