@@ -6,7 +6,7 @@
 #include "platform/audio/AudioTypes.h"
 #include "platform/sprite2d/Sprite2DTypes.h"
 #include "platform/ui/UiTypes.h"
-#include "ui/GradientCodec.h"
+#include "platform/runtime/CurveCodecs.h"
 #include "ui/animation/AnchorPositionAnimation.h"
 #include "ui/animation/AutoLan.h"
 #include "ui/animation/ButtonDownControl.h"
