@@ -92,6 +92,7 @@ void RegisterAnimations(TypeRegistry& r) {
         .Field("loop", &UiAnimation::loop)
         .Field("SetNativeSize", &UiAnimation::SetNativeSize)
         .Field("oldTimeScale", &UiAnimation::oldTimeScale)
+        .Field("_particleSystem", &UiAnimation::_particleSystem)
         .Field("hideWhenStop", &UiAnimation::hideWhenStop)
         .Method("StartPlay", &UiAnimation::StartPlay)
         .Method("PlayOnce", static_cast<void (UiAnimation::*)()>(&UiAnimation::PlayOnce))

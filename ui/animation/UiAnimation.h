@@ -16,6 +16,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Sprite.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Ref.h"
@@ -55,6 +56,7 @@ public:
     bool doPlay = false;
     bool SetNativeSize = true;
     float oldTimeScale = 0.0f;
+    platform::Ref<platform::ParticleSystem> _particleSystem;
     std::function<void()> finishAction;
     bool hideWhenStop = true;
     platform::Ref<platform::Image> shower;

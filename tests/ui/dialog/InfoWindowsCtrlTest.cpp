@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ public:
     std::vector<std::string> heard;
     void Watch() { heard.push_back("Watch"); }
     void Later() { heard.push_back("Later"); }
+    void Fail() { throw std::runtime_error("answer failed"); }
 };
 
 namespace {
@@ -29,7 +31,7 @@ void RegisterTaker() {
     static bool done = false;
     if (done) return;
     done = true;
-    TypeRegistry::Instance().Type<AnswerTaker>().Method("Watch", &AnswerTaker::Watch).Method("Later", &AnswerTaker::Later);
+    TypeRegistry::Instance().Type<AnswerTaker>().Method("Watch", &AnswerTaker::Watch).Method("Later", &AnswerTaker::Later).Method("Fail", &AnswerTaker::Fail);
 }
 
 class InfoWindowTest : public PiecesFixture {
@@ -85,6 +87,13 @@ TEST_F(InfoWindowTest, YesAndNoSendTheirMessagesToTheTargetAndClose) {
         EXPECT_EQ(taker->heard, c.heard) << "yes " << c.yes << ", no message \"" << c.noFunction << "\"";
         EXPECT_EQ(LiveWindows(), 0u);
     }
+}
+
+TEST_F(InfoWindowTest, WhatAnAnswerThrowsReachesTheCallerAndTheWindowStays) {
+    InfoWindowsCtrl::AddInfo(taker->gameObject(), "sure?", "Fail", false, "", false);
+    EXPECT_THROW(Open()->OnYes(), std::runtime_error);
+    t.Step();
+    EXPECT_EQ(LiveWindows(), 1u);
 }
 
 TEST_F(InfoWindowTest, ASecondWindowReplacesTheFirst) {

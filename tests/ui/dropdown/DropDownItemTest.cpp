@@ -110,6 +110,14 @@ TEST_F(DropDownTest, ValueFiresOncePerChangeBeforeTheBoxShowsIt) {
     EXPECT_EQ(Marked(), Texts({"C"}));
 }
 
+TEST_F(DropDownTest, WhatAListenerThrowsReachesTheCallerAfterTheValueIsStored) {
+    drop->Init(Texts({"A", "B"}), "A");
+    drop->ValueChangeEvent.AddListener([](DropDownItem*) { throw std::runtime_error("scene load failed"); });
+    EXPECT_THROW(drop->Value("B"), std::runtime_error);
+    EXPECT_EQ(drop->Value(), "B");
+    EXPECT_EQ(drop->selectValue->text(), "A") << "the box shows the new value only after the listeners";
+}
+
 TEST_F(DropDownTest, PickingAnEntryByIndexSelectsItsText) {
     drop->Init(Texts({"A", "B", "C"}), "A");
     drop->OnElementToggle(EntryAt(1));
