@@ -139,6 +139,27 @@ TEST_F(EventsTest, MaskCutsHitsOutsideItsRectangle) {
     EXPECT_EQ(HitAt({520, 300}), content->gameObject());
 }
 
+// A graphic's own test and the raycaster's walk answer alike: a nested canvas that sorts itself
+// is not cut off by a mask above it; one that does not sort itself is.
+TEST_F(EventsTest, AGraphicsOwnTestAndTheRaycasterAgreeAboutMasksAboveNestedCanvases) {
+    for (const bool overrideSorting : {true, false}) {
+        RectTransform* view = Element("view", nullptr, {0, 0}, {100, 100});
+        Add<Image>(view);
+        Add<Mask>(view);
+        RectTransform* nested = Element("nested", view, {150, 0}, {100, 100});  // wholly outside the mask
+        auto* nestedCanvas = Add<Canvas>(nested);
+        nestedCanvas->overrideSorting = overrideSorting;
+        Add<GraphicRaycaster>(nested);
+        RectTransform* inside = Box("inside", nested, {0, 0}, {100, 100});
+        const Vector2 point(550, 300);
+        const bool own = inside->gameObject()->GetComponent<Image>()->Raycast(point, nullptr);
+        const bool walked = HitAt(point) == inside->gameObject();
+        EXPECT_EQ(own, overrideSorting) << "override sorting " << overrideSorting;
+        EXPECT_EQ(walked, overrideSorting) << "override sorting " << overrideSorting;
+        Object::DestroyImmediate(view->gameObject());
+    }
+}
+
 TEST_F(EventsTest, ClickOnlyWhenDownAndUpLandOnTheSameControl) {
     Box("a", nullptr, {-100, 0}, {100, 100});
     Box("b", nullptr, {100, 0}, {100, 100});
