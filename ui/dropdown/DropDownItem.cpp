@@ -288,16 +288,19 @@ void DropDownItem::SetSortOrder(bool topFlag) {
     }
     if (mask != nullptr) mask->gameObject()->SetActive(topFlag);
     if (topFlag) {
-        if (Canvas* canvas = rootCanvas()) {
-            if (mask != nullptr) {
-                mask->SetParent(canvas->transform(), true);
-                mask->SetAsLastSibling();
-            }
-            Transform* top = mask != nullptr ? static_cast<Transform*>(mask) : canvas->transform();
-            if (home != nullptr && home != top) {
-                home->SetParent(top, true);
-                home->SetAsLastSibling();
-            }
+        Canvas* canvas = rootCanvas();
+        if (canvas == nullptr) return;
+        if (mask != nullptr) {
+            mask->SetParent(canvas->transform(), true);
+            mask->SetAsLastSibling();
+            // Stretched before the menu goes under it: stretching it afterwards would carry the
+            // menu along with the background's centre, away from the box it hangs from.
+            StretchOverParent(mask);
+        }
+        Transform* top = mask != nullptr ? static_cast<Transform*>(mask) : canvas->transform();
+        if (home != nullptr && home != top) {
+            home->SetParent(top, true);
+            home->SetAsLastSibling();
         }
     } else {
         if (mask != nullptr) {
@@ -309,14 +312,16 @@ void DropDownItem::SetSortOrder(bool topFlag) {
             home->SetParent(back, true);
             home->SetSiblingIndex(oldSiblingIndex);
         }
+        if (mask != nullptr) StretchOverParent(mask);
     }
-    if (mask != nullptr) {
-        mask->anchorMin(Vector2::zero());
-        mask->anchorMax(Vector2::one());
-        mask->anchoredPosition(Vector2::zero());
-        mask->offsetMin(Vector2::zero());
-        mask->offsetMax(Vector2::zero());
-    }
+}
+
+void DropDownItem::StretchOverParent(RectTransform* rect) {
+    rect->anchorMin(Vector2::zero());
+    rect->anchorMax(Vector2::one());
+    rect->anchoredPosition(Vector2::zero());
+    rect->offsetMin(Vector2::zero());
+    rect->offsetMax(Vector2::zero());
 }
 
 void DropDownItem::UpdateSelectText() {

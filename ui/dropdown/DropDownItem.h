@@ -143,6 +143,7 @@ private:
         const std::string* name = info != nullptr ? info->NameOf(static_cast<int>(value)) : nullptr;
         return name != nullptr ? *name : std::to_string(static_cast<int>(value));
     }
+    static void StretchOverParent(platform::RectTransform* rect);
     static std::vector<std::string> EnumNames(const platform::EnumInfo* info);
     static int ParseEnum(const platform::EnumInfo* info, const std::string& text);
     void LogParseFailure(const platform::EnumInfo* info, const std::string& message) const;

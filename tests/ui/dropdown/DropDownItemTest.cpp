@@ -192,7 +192,9 @@ TEST_F(DropDownTest, UnfoldingLiftsTheMenuAboveTheCanvasAndFoldingPutsItHome) {
     auto* fade = Add<CanvasGroup>(list);
     fade->alpha(0.0f);
     t.Step();
+    const Vector3 listAt = list->position();
     drop->ToggleFold(false);
+    EXPECT_TRUE(Near(list->position(), listAt)) << "the list opens where it hangs, under the box";
     EXPECT_TRUE(mask->gameObject()->activeSelf());
     EXPECT_EQ(mask->parent(), canvasRect());
     EXPECT_EQ(mask->GetSiblingIndex(), static_cast<int>(canvasRect()->childCount()) - 1);
@@ -204,6 +206,7 @@ TEST_F(DropDownTest, UnfoldingLiftsTheMenuAboveTheCanvasAndFoldingPutsItHome) {
     EXPECT_TRUE(Near(drop->foldArrowFlag->localEulerAngles(), Vector3::zero(), 1e-2f));
 
     drop->ToggleFold();
+    EXPECT_TRUE(Near(list->position(), listAt));
     EXPECT_FALSE(mask->gameObject()->activeSelf());
     EXPECT_EQ(mask->parent(), drop->transform());
     EXPECT_EQ(mask->GetSiblingIndex(), 0);
