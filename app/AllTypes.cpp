@@ -2,6 +2,7 @@
 
 #include "core/CoreTypes.h"
 #include "platform/animation/AnimationTypes.h"
+#include "platform/audio/AudioTypes.h"
 #include "platform/device/DeviceTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
@@ -9,12 +10,15 @@
 #include "platform/sprite2d/Sprite2DTypes.h"
 #include "platform/tween/TweenTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "platform/video/VideoTypes.h"
 #include "ui/InterfaceTypes.h"
 
 void RegisterAllTypes() {
     platform::RegisterRuntimeTypes();
     platform::RegisterDeviceTypes();
     platform::RegisterRenderTypes();
+    platform::RegisterAudioTypes();
+    platform::RegisterVideoTypes();
     platform::RegisterPhysicsTypes();
     platform::RegisterUiTypes();
     platform::RegisterSprite2DTypes();

@@ -4,6 +4,8 @@
 #include "platform/runtime/TypeBuilder.h"
 #include "platform/ui/UiTypes.h"
 #include "ui/PieceTypes.h"
+#include "ui/ShowHideTypes.h"
+#include "ui/widget/WidgetTypes.h"
 
 using namespace platform;
 
@@ -13,5 +15,7 @@ void RegisterInterfaceTypes() {
     done = true;
     RegisterCoreTypes();
     RegisterUiTypes();
+    RegisterShowHideTypes();
+    Pallix::Widget::RegisterWidgetTypes();
     RegisterInterfacePieceTypes();
 }

@@ -1,6 +1,7 @@
 #include "platform/render/Mesh.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/render/AssetStore.h"
@@ -33,6 +34,12 @@ void Mesh::vertices(std::vector<Vector3> v) {
     m_vertices = std::move(v);
     RecalculateBounds();
     Changed();
+    if (!m_pendingTriangles.empty()) triangles(std::exchange(m_pendingTriangles, {}));
+}
+
+void Mesh::PendTriangles(std::vector<int> indices) {
+    if (m_vertices.empty()) m_pendingTriangles = std::move(indices);
+    else triangles(std::move(indices));
 }
 
 void Mesh::normals(std::vector<Vector3> v) {

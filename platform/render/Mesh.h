@@ -51,6 +51,9 @@ public:
     // Ignored, with an error line, when an index is out of range or the count is not a multiple of 3.
     void SetTriangles(std::vector<int> indices, int subMesh);
     const std::vector<int>& GetTriangles(int subMesh) const;
+    // Triangles for vertices that are not there yet (a data file may list them first); they
+    // are checked and taken when the vertices come.
+    void PendTriangles(std::vector<int> indices);
 
     const Bounds& bounds() const { return m_bounds; }
     void bounds(const Bounds& b) { m_bounds = b; }
@@ -73,6 +76,7 @@ private:
     std::vector<Vector2> m_uv;
     std::vector<Color> m_colors;
     std::vector<std::vector<int>> m_subMeshes{1};
+    std::vector<int> m_pendingTriangles;
     Bounds m_bounds;
     unsigned m_version = 1;
 };

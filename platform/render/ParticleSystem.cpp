@@ -94,7 +94,8 @@ void ParticleSystem::Simulate(float dt) {
         m_time += dt;
         if (emission.enabled && emission.rateOverTime > 0.0f) {
             m_emitCarry += emission.rateOverTime * dt;
-            const int n = static_cast<int>(m_emitCarry);
+            // A hair over, so that ten frames of a tenth at 10 per second make ten, not nine.
+            const int n = static_cast<int>(m_emitCarry + 1e-4f);
             m_emitCarry -= static_cast<float>(n);
             for (int i = 0; i < n; ++i) EmitOne();
         }

@@ -8,8 +8,9 @@
 //      transparent queues back to front (within them by sorting layer and order first);
 //   3. asks the interface to add the canvases it draws with this camera;
 // then asks the interface once more for the screen-space overlay canvases, and hands the
-// whole DrawList to the backend. GPU copies of meshes, textures and shaders are made or
-// refreshed on the way, only for what is drawn.
+// whole DrawList to the backend. Before the first camera on the screen a pass clears the
+// screen to black, so what no camera covers never shows an old frame. GPU copies of meshes,
+// textures and shaders are made or refreshed on the way, only for what is drawn.
 //
 // Without a backend (the default: most tests need no drawing) nothing of this runs. Tests
 // that want to see what would be drawn install a NullBackend; the game installs the OpenGL
@@ -109,7 +110,8 @@ public:
     explicit RenderSystem(World& world);
     ~RenderSystem() override;
 
-    static RenderSystem& Current() { return World::Current().System<RenderSystem>(); }
+    static RenderSystem& Of(World& world) { return world.System<RenderSystem>(); }
+    static RenderSystem& Current() { return Of(World::Current()); }
     static RenderSystem* CurrentOrNull();
 
     // Not owned; it must outlive its use here (set nullptr before it goes).
@@ -159,10 +161,11 @@ private:
 
     void BuildCameraPass(DrawList& list, Camera& camera);
     void BuildOverlayPass(DrawList& list);
+    void ClearScreen(DrawList& list);
     void CollectLights(DrawList& list);
     void CollectRenderers(DrawList& list, DrawPass& pass, const Camera& camera);
     void Push(const DrawItem& item, const Material* material, const Renderer& r, float depth);
-    void AddMeshItems(const MeshRenderer& r, float depth);
+    void AddMeshItems(const Renderer& r, const Mesh& mesh, const Matrix4x4& model, float depth);
     void AddSpriteItems(DrawList& list, const SpriteRenderer& r, float depth);
     void AddParticleItems(DrawList& list, const ParticleSystemRenderer& r, const Camera& camera, float depth);
     void AppendCanvas(DrawList& list, DrawPass& pass, Camera* camera);
@@ -185,6 +188,7 @@ private:
     DrawList m_list;
     DrawList m_nowList;
     std::vector<Camera*> m_cameraOrder;
+    std::vector<const Light*> m_pointLights;
     std::vector<DrawItem> m_scratchItems;
     std::vector<SortEntry> m_sortScratch;
     std::vector<MeshVertex> m_uploadVertices;

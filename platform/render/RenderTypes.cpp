@@ -6,6 +6,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/MeshFiles.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Primitives.h"
@@ -89,7 +90,13 @@ void RegisterRenderTypes() {
             "primitive", [](const Mesh&) { return PrimitiveType::Cube; },
             [](Mesh& m, PrimitiveType p) { m.CopyFrom(*Primitives::Get(p)); })
         .Property<std::vector<Vector3>>(
-            "vertices", [](const Mesh& m) { return m.vertices(); }, [](Mesh& m, std::vector<Vector3> v) { m.vertices(std::move(v)); })
+            "vertices", [](const Mesh& m) { return m.vertices(); },
+            [](Mesh& m, std::vector<Vector3> v) {
+                m.vertices(std::move(v));
+                // A mesh in data without normals gets smooth ones (its "normals" field, when it
+                // comes later, replaces them).
+                if (m.normals().empty() && !m.triangles().empty()) m.RecalculateNormals();
+            })
         .Property<std::vector<Vector3>>(
             "normals", [](const Mesh& m) { return m.normals(); }, [](Mesh& m, std::vector<Vector3> v) { m.normals(std::move(v)); })
         .Property<std::vector<Vector2>>(
@@ -99,8 +106,8 @@ void RegisterRenderTypes() {
         .Property<std::vector<int>>(
             "triangles", [](const Mesh& m) { return m.triangles(); },
             [](Mesh& m, std::vector<int> v) {
-                m.triangles(std::move(v));
-                if (m.normals().empty()) m.RecalculateNormals();
+                m.PendTriangles(std::move(v));
+                if (m.normals().empty() && !m.triangles().empty()) m.RecalculateNormals();
             });
 
     r.Type<MeshFilter>().Property<Ref<Mesh>>(
@@ -180,11 +187,9 @@ void RegisterRenderTypes() {
         .Method("Clear", &ParticleSystem::Clear);
 
     // Image files referred to from data: {"asset": "Resources/UI/Icon.png"} is a texture, or, where
-    // a sprite is wanted, the whole texture as a sprite with its pivot in the centre.
-    for (const char* ext : {".png", ".jpg", ".jpeg"})
-        Assets::RegisterLoader(ext, [](const std::string& filePath, const std::string&) -> Object* {
-            return AssetStore::Current().LoadTextureFile(filePath);
-        });
+    // a sprite is wanted, the whole texture as a sprite with its pivot in the centre. Mesh files
+    // (.obj) are meshes. A file that is missing or unreadable stands in as magenta.
+    RegisterMeshAndImageFiles();
     Assets::RegisterConverter(Texture2D::StaticType(), Sprite::StaticType(), [](Object* from) -> Object* {
         auto* tex = static_cast<Texture2D*>(from);
         return Sprite::Create(tex, Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())),

@@ -36,6 +36,9 @@ public:
     std::vector<Color> GetPixels() const;
     // Ignored (with an error line) unless the count matches width * height.
     void SetPixels32(const std::vector<Color32>& pixels);
+    // Takes the pixels over without copying them (a video's pictures); `pixels` is left holding
+    // the texture's previous ones, for reuse. Ignored (with an error line) unless the count matches.
+    void SwapPixels32(std::vector<Color32>& pixels);
     void SetPixels(const std::vector<Color>& pixels);
     // Makes the pixels set since the last Apply the ones drawn (the GPU copy is refreshed the
     // next time the texture is drawn).
@@ -45,6 +48,9 @@ public:
     // parts outside either are skipped. Call Apply to draw the result.
     void ReadPixels(const Rect& source, int destX, int destY, bool recalculateMipMaps = true);
     bool Reinitialize(int width, int height);
+    // Compresses the GPU copy. The backends keep 8-bit colour, so the picture stays as it is;
+    // what is drawn is refreshed as by Apply.
+    void Compress(bool highQuality) { ContentChanged(); }
 
     // Decodes PNG or JPG bytes into this texture (size and pixels replaced); false, texture
     // unchanged, for data stb cannot read.

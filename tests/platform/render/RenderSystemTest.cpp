@@ -56,6 +56,14 @@ protected:
         return out;
     }
     using Names = std::vector<std::string>;
+    // The passes that draw something: those of cameras and the interface overlay, not the
+    // screen's own clear.
+    std::vector<DrawPass> Passes() const {
+        std::vector<DrawPass> out;
+        for (const DrawPass& p : backend.lastList().passes)
+            if (p.camera != nullptr || p.itemCount > 0) out.push_back(p);
+        return out;
+    }
     static std::string NameOf(const Object* o) {
         if (auto* c = dynamic_cast<const Component*>(o)) return c->gameObject()->name();
         return o != nullptr ? o->name() : "?";
@@ -130,17 +138,22 @@ TEST_F(RenderFixture, CamerasDrawByDepthTargetTexturesFirst) {
     third->targetTexture = RenderTexture::Create(32, 32);
     camera->depth = 1.0f;
     t.Step();
-    const DrawList& list = backend.lastList();
-    ASSERT_EQ(list.passes.size(), 3u);
-    EXPECT_EQ(list.passes[0].camera, third);
-    EXPECT_NE(list.passes[0].target, 0u);
-    EXPECT_EQ(list.passes[1].camera, second);
-    EXPECT_EQ(list.passes[2].camera, camera);
+    const std::vector<DrawPass> passes = Passes();
+    ASSERT_EQ(passes.size(), 3u);
+    EXPECT_EQ(passes[0].camera, third);
+    EXPECT_NE(passes[0].target, 0u);
+    EXPECT_EQ(passes[1].camera, second);
+    EXPECT_EQ(passes[2].camera, camera);
+    EXPECT_EQ(backend.lastList().passes.size(), 3u) << "the first screen camera clears the whole screen itself";
 
     second->clearFlags = CameraClearFlags::Depth;
     second->rect = Rect(0.5f, 0, 0.5f, 1);
     t.Step();
-    const DrawPass& p = backend.lastList().passes[1];
+    const DrawPass& clear = backend.lastList().passes[1];
+    EXPECT_EQ(clear.camera, nullptr) << "what no camera covers is cleared first";
+    EXPECT_TRUE(clear.clearColor);
+    EXPECT_EQ(clear.clearValue, Color::black());
+    const DrawPass p = Passes()[1];
     EXPECT_FALSE(p.clearColor);
     EXPECT_TRUE(p.clearDepth);
     EXPECT_EQ(p.viewport, (PixelRect{100, 0, 100, 100}));
@@ -218,11 +231,12 @@ TEST_F(RenderFixture, RendererMaterialIsItsOwnCopyMadeOnFirstUse) {
     EXPECT_EQ(b->sharedMaterial(), shared);
     own->mainTextureOffset = Vector2(0.25f, 0.5f);
     t.Step();
-    for (const DrawItem& item : backend.lastList().items)
+    for (const DrawItem& item : backend.lastList().items) {
         if (item.source == a) {
             EXPECT_EQ(item.color, Color::blue());
             EXPECT_EQ(item.mainTexST, Vector4(1, 1, 0.25f, 0.5f));
         }
+    }
 }
 
 TEST_F(RenderFixture, LightsAndAmbientReachThePass) {
@@ -235,15 +249,15 @@ TEST_F(RenderFixture, LightsAndAmbientReachThePass) {
     RenderSettings::ambientLight(Color(0.1f, 0.2f, 0.3f, 1));
     t.Step();
     const DrawList& list = backend.lastList();
-    ASSERT_EQ(list.passes[0].lightCount, 2u);
+    ASSERT_EQ(Passes()[0].lightCount, 2u);
     EXPECT_NEAR(list.lights[0].position.y, -1.0f, 1e-5f) << "pointing down";
     EXPECT_EQ(list.lights[0].position.w, 0.0f);
     EXPECT_EQ(list.lights[0].color, Color(0.5f, 0.5f, 0.5f, 0.5f));
     EXPECT_EQ(list.lights[1].position, Vector4(1, 2, 3, 1));
-    EXPECT_EQ(list.passes[0].ambient, Color(0.1f, 0.2f, 0.3f, 1));
+    EXPECT_EQ(Passes()[0].ambient, Color(0.1f, 0.2f, 0.3f, 1));
     lamp->enabled(false);
     t.Step();
-    EXPECT_EQ(backend.lastList().passes[0].lightCount, 1u);
+    EXPECT_EQ(Passes()[0].lightCount, 1u);
 }
 
 TEST_F(RenderFixture, CanvasBatchesFollowTheirCameraAndTheOverlayComesLast) {
@@ -270,9 +284,9 @@ TEST_F(RenderFixture, CanvasBatchesFollowTheirCameraAndTheOverlayComesLast) {
     t.Step();
     EXPECT_EQ(seen, (std::vector<Camera*>{camera, nullptr}));
     const DrawList& list = backend.lastList();
-    ASSERT_EQ(list.passes.size(), 2u);
+    ASSERT_EQ(Passes().size(), 2u);
     EXPECT_EQ(Drawn(camera), (Names{"cube", "Main Camera"})) << "after the scene";
-    const DrawPass& overlay = list.passes[1];
+    const DrawPass overlay = Passes()[1];
     EXPECT_EQ(overlay.camera, nullptr);
     EXPECT_FALSE(overlay.clearColor);
     const DrawItem& ui = list.items[overlay.firstItem];
@@ -303,7 +317,7 @@ TEST_F(RenderFixture, SpritesSortByLayerOrderThenDistance) {
     t.Step();
     EXPECT_EQ(Drawn(camera), (Names{"back", "front", "on top"}));
     const DrawList& list = backend.lastList();
-    const DrawItem& item = list.items[list.passes[0].firstItem];
+    const DrawItem& item = list.items[Passes()[0].firstItem];
     ASSERT_EQ(item.indexCount, 6u);
     // 64 x 32 pixels at 32 per unit, pivot in the centre: 2 x 1 units around the object.
     EXPECT_EQ(list.vertices[item.baseVertex].position, Vector3(-1, -0.5f, 10));
@@ -312,7 +326,7 @@ TEST_F(RenderFixture, SpritesSortByLayerOrderThenDistance) {
     back->color = Color(1, 1, 1, 0.5f);
     t.Step();
     const DrawList& flipped = backend.lastList();
-    const DrawItem& f = flipped.items[flipped.passes[0].firstItem];
+    const DrawItem& f = flipped.items[Passes()[0].firstItem];
     EXPECT_EQ(flipped.vertices[f.baseVertex].position, Vector3(1, -0.5f, 10));
     EXPECT_EQ(flipped.vertices[f.baseVertex].uv, Vector2(0, 0)) << "the texture flips with the quad";
     EXPECT_EQ(flipped.vertices[f.baseVertex].color.a, 128);
