@@ -2,6 +2,8 @@
 
 #include "core/CoreTypes.h"
 #include "platform/animation/AnimationTypes.h"
+#include "platform/audio/AudioTypes.h"
+#include "platform/video/VideoTypes.h"
 #include "platform/device/DeviceTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
@@ -15,6 +17,8 @@ void RegisterAllTypes() {
     platform::RegisterRuntimeTypes();
     platform::RegisterDeviceTypes();
     platform::RegisterRenderTypes();
+    platform::RegisterAudioTypes();
+    platform::RegisterVideoTypes();
     platform::RegisterPhysicsTypes();
     platform::RegisterUiTypes();
     platform::RegisterSprite2DTypes();
