@@ -43,16 +43,21 @@ bool AnimationClip::Check(DataFileReader& in, const std::vector<AnimationCurveBi
     return true;
 }
 
+std::unique_ptr<AnimationClip> AnimationClip::Make(std::string name, std::vector<AnimationCurveBinding> curves, float length,
+                                                   AnimationWrapMode wrapMode) {
+    auto c = std::make_unique<AnimationClip>();
+    c->name(std::move(name));
+    c->m_curves = std::move(curves);
+    c->m_length = length;
+    c->m_wrapMode = wrapMode;
+    return c;
+}
+
 AnimationClip* AnimationClip::Create(std::vector<AnimationCurveBinding> curves, float length, AnimationWrapMode wrapMode,
                                      std::string_view label) {
     DataFileReader in(kKind, label);
     if (!Check(in, curves, length)) return nullptr;
-    auto c = std::make_unique<AnimationClip>();
-    c->name(std::string(label));
-    c->m_curves = std::move(curves);
-    c->m_length = length;
-    c->m_wrapMode = wrapMode;
-    return AssetStore::Current().Adopt(std::move(c));
+    return AssetStore::Current().Adopt(Make(std::string(label), std::move(curves), length, wrapMode));
 }
 
 Object* AnimationClip::LoadFile(const std::string& filePath, const std::string& assetPath) {
@@ -108,12 +113,7 @@ Object* AnimationClip::LoadFile(const std::string& filePath, const std::string& 
     }
     if (!root.contains("length")) length = lastKey;
     if (!Check(in, curves, length)) return nullptr;
-    auto c = std::make_unique<AnimationClip>();
-    c->name(Files::FileNameWithoutExtension(assetPath));
-    c->m_curves = std::move(curves);
-    c->m_length = length;
-    c->m_wrapMode = wrapMode;
-    return Assets::Adopt(std::move(c));
+    return Assets::Adopt(Make(Files::FileNameWithoutExtension(assetPath), std::move(curves), length, wrapMode));
 }
 
 AnimationClip* AnimationClip::Load(std::string_view assetPath) {

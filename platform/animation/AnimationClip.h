@@ -15,6 +15,7 @@
 // to the last key's time. A file that is missing or malformed is reported with the place of the
 // fault and yields no clip.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,8 @@ public:
     static AnimationClip* Load(std::string_view assetPath);
 
 private:
+    static std::unique_ptr<AnimationClip> Make(std::string name, std::vector<AnimationCurveBinding> curves, float length,
+                                               AnimationWrapMode wrapMode);
     static bool Check(DataFileReader& in, const std::vector<AnimationCurveBinding>& curves, float length);
     std::vector<AnimationCurveBinding> m_curves;
     float m_length = 0.0f;

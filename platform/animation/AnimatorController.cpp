@@ -52,17 +52,23 @@ bool AnimatorController::Check(DataFileReader& in, const std::vector<AnimatorSta
     return true;
 }
 
-AnimatorController* AnimatorController::Create(std::vector<AnimatorState> states, std::vector<AnimatorTransition> transitions,
-                                               std::vector<std::string> triggers, int defaultState, std::string_view label) {
-    DataFileReader in(kKind, label);
-    if (!Check(in, states, transitions, triggers, defaultState)) return nullptr;
+std::unique_ptr<AnimatorController> AnimatorController::Make(std::string name, std::vector<AnimatorState> states,
+                                                             std::vector<AnimatorTransition> transitions, std::vector<std::string> triggers,
+                                                             int defaultState) {
     auto c = std::make_unique<AnimatorController>();
-    c->name(std::string(label));
+    c->name(std::move(name));
     c->m_states = std::move(states);
     c->m_transitions = std::move(transitions);
     c->m_triggers = std::move(triggers);
     c->m_default = defaultState;
-    return AssetStore::Current().Adopt(std::move(c));
+    return c;
+}
+
+AnimatorController* AnimatorController::Create(std::vector<AnimatorState> states, std::vector<AnimatorTransition> transitions,
+                                               std::vector<std::string> triggers, int defaultState, std::string_view label) {
+    DataFileReader in(kKind, label);
+    if (!Check(in, states, transitions, triggers, defaultState)) return nullptr;
+    return AssetStore::Current().Adopt(Make(std::string(label), std::move(states), std::move(transitions), std::move(triggers), defaultState));
 }
 
 Object* AnimatorController::LoadFile(const std::string& filePath, const std::string& assetPath) {
@@ -82,7 +88,6 @@ Object* AnimatorController::LoadFile(const std::string& filePath, const std::str
             triggers.push_back((*triggerList)[i].get<std::string>());
         }
 
-    const std::string folder = Files::DirectoryName(assetPath);
     std::vector<AnimatorState> states;
     for (std::size_t i = 0; i < stateList->size(); ++i) {
         const auto& e = (*stateList)[i];
@@ -93,7 +98,7 @@ Object* AnimatorController::LoadFile(const std::string& filePath, const std::str
             !in.Float(e, "speed", at, s.speed, false))
             return nullptr;
         if (!clipPath.empty()) {
-            const std::string full = folder.empty() ? clipPath : folder + "/" + clipPath;
+            const std::string full = DataFileReader::Beside(assetPath, clipPath);
             auto* clip = dynamic_cast<AnimationClip*>(Assets::Load(full));
             if (clip == nullptr) return in.Reject(DataFileReader::At(at, "clip"), "the clip \"" + full + "\" cannot be loaded");
             s.clip = clip;
@@ -129,13 +134,8 @@ Object* AnimatorController::LoadFile(const std::string& filePath, const std::str
         if (defaultState < 0) return in.Reject("defaultState", "there is no state \"" + defaultName + "\"");
     }
     if (!Check(in, states, transitions, triggers, defaultState)) return nullptr;
-    auto c = std::make_unique<AnimatorController>();
-    c->name(Files::FileNameWithoutExtension(assetPath));
-    c->m_states = std::move(states);
-    c->m_transitions = std::move(transitions);
-    c->m_triggers = std::move(triggers);
-    c->m_default = defaultState;
-    return Assets::Adopt(std::move(c));
+    return Assets::Adopt(
+        Make(Files::FileNameWithoutExtension(assetPath), std::move(states), std::move(transitions), std::move(triggers), defaultState));
 }
 
 AnimatorController* AnimatorController::Load(std::string_view assetPath) {

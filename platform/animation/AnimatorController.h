@@ -10,6 +10,7 @@
 // trigger that is not there included) is reported with the place of the fault and yields no
 // controller.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,9 @@ public:
     static AnimatorController* Load(std::string_view assetPath);
 
 private:
+    static std::unique_ptr<AnimatorController> Make(std::string name, std::vector<AnimatorState> states,
+                                                    std::vector<AnimatorTransition> transitions, std::vector<std::string> triggers,
+                                                    int defaultState);
     static bool Check(DataFileReader& in, const std::vector<AnimatorState>& states, const std::vector<AnimatorTransition>& transitions,
                       const std::vector<std::string>& triggers, int defaultState);
     std::vector<AnimatorState> m_states;

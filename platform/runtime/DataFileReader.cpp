@@ -57,6 +57,11 @@ std::string DataFileReader::At(std::string_view place, std::string_view key) {
     return std::string(place) + "." + std::string(key);
 }
 
+std::string DataFileReader::Beside(std::string_view assetPath, std::string_view file) {
+    const std::string folder = Files::DirectoryName(assetPath);
+    return folder.empty() ? std::string(file) : folder + "/" + std::string(file);
+}
+
 std::string DataFileReader::At(std::string_view place, std::size_t index) {
     return std::string(place) + "[" + std::to_string(index) + "]";
 }
@@ -76,40 +81,40 @@ const DataFileReader::Json* DataFileReader::Member(const Json& object, const cha
     return &*it;
 }
 
+namespace {
+// One scalar member of the kind `fits` accepts.
+template <class T, class Fits>
+bool ReadScalar(DataFileReader& in, const DataFileReader::Json* v, bool found, std::string_view at, T& out, Fits fits,
+                const char* expected) {
+    if (v == nullptr) return found;
+    if (!fits(*v)) return in.Fail(at, expected);
+    out = v->get<T>();
+    return true;
+}
+}  // namespace
+
 bool DataFileReader::String(const Json& object, const char* key, std::string_view place, std::string& out, bool required) {
     bool ok = false;
     const Json* v = Member(object, key, place, required, ok);
-    if (v == nullptr) return ok;
-    if (!v->is_string()) return Fail(At(place, key), "a text is expected");
-    out = v->get<std::string>();
-    return true;
+    return ReadScalar(*this, v, ok, At(place, key), out, [](const Json& j) { return j.is_string(); }, "a text is expected");
 }
 
 bool DataFileReader::Float(const Json& object, const char* key, std::string_view place, float& out, bool required) {
     bool ok = false;
     const Json* v = Member(object, key, place, required, ok);
-    if (v == nullptr) return ok;
-    if (!v->is_number()) return Fail(At(place, key), "a number is expected");
-    out = v->get<float>();
-    return true;
+    return ReadScalar(*this, v, ok, At(place, key), out, [](const Json& j) { return j.is_number(); }, "a number is expected");
 }
 
 bool DataFileReader::Int(const Json& object, const char* key, std::string_view place, int& out, bool required) {
     bool ok = false;
     const Json* v = Member(object, key, place, required, ok);
-    if (v == nullptr) return ok;
-    if (!v->is_number_integer()) return Fail(At(place, key), "a whole number is expected");
-    out = v->get<int>();
-    return true;
+    return ReadScalar(*this, v, ok, At(place, key), out, [](const Json& j) { return j.is_number_integer(); }, "a whole number is expected");
 }
 
 bool DataFileReader::Bool(const Json& object, const char* key, std::string_view place, bool& out, bool required) {
     bool ok = false;
     const Json* v = Member(object, key, place, required, ok);
-    if (v == nullptr) return ok;
-    if (!v->is_boolean()) return Fail(At(place, key), "true or false is expected");
-    out = v->get<bool>();
-    return true;
+    return ReadScalar(*this, v, ok, At(place, key), out, [](const Json& j) { return j.is_boolean(); }, "true or false is expected");
 }
 
 bool DataFileReader::Floats(const Json& object, const char* key, std::string_view place, float* out, std::size_t count,

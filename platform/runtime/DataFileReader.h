@@ -49,6 +49,8 @@ public:
     // "sprites" + 3 -> "sprites[3]"; "sprites[3]" + "rect" -> "sprites[3].rect".
     static std::string At(std::string_view place, std::string_view key);
     static std::string At(std::string_view place, std::size_t index);
+    // The asset path of `file` named relative to the data file at `assetPath`.
+    static std::string Beside(std::string_view assetPath, std::string_view file);
 
     // Members of `object`. Each answers false (reported) when the member is there in the wrong
     // form, or is missing and `required`; a missing optional member leaves `out` as it was.

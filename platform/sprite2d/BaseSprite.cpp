@@ -104,17 +104,9 @@ void BaseSprite::ResolvePending() {
     SetSprite(name);
 }
 
-void BaseSprite::color(const Color& c) {
-    if (c.r == m_color.r && c.g == m_color.g && c.b == m_color.b && c.a == m_color.a) return;
-    m_color = c;
-    MarkMeshDirty();
-}
+void BaseSprite::color(const Color& c) { Change(m_color, c); }
 
-void BaseSprite::scale(const Vector3& s) {
-    if (s == m_scale) return;
-    m_scale = s;
-    MarkMeshDirty();
-}
+void BaseSprite::scale(const Vector3& s) { Change(m_scale, s); }
 
 void BaseSprite::FlipX(bool flip) {
     if (flip != FlipX()) scale(Vector3(-m_scale.x, m_scale.y, m_scale.z));

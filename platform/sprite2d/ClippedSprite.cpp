@@ -4,11 +4,7 @@
 
 namespace platform {
 
-void ClippedSprite::clipRect(const Rect& r) {
-    if (r == m_clipRect) return;
-    m_clipRect = r;
-    MarkMeshDirty();
-}
+void ClippedSprite::clipRect(const Rect& r) { Change(m_clipRect, r); }
 
 void ClippedSprite::BuildQuads(SpriteMesh& mesh, const SpriteDefinition& sprite) const {
     const float x0 = Mathf::Clamp01(m_clipRect.xMin());

@@ -2,35 +2,15 @@
 
 namespace platform {
 
-void SlicedSprite::dimensions(const Vector2& d) {
-    if (d == m_dimensions) return;
-    m_dimensions = d;
-    MarkMeshDirty();
-}
+void SlicedSprite::dimensions(const Vector2& d) { Change(m_dimensions, d); }
 
-void SlicedSprite::anchor(SpriteAnchor a) {
-    if (a == m_anchor) return;
-    m_anchor = a;
-    MarkMeshDirty();
-}
+void SlicedSprite::anchor(SpriteAnchor a) { Change(m_anchor, a); }
 
-void SlicedSprite::useSpriteBorder(bool v) {
-    if (v == m_useSpriteBorder) return;
-    m_useSpriteBorder = v;
-    MarkMeshDirty();
-}
+void SlicedSprite::useSpriteBorder(bool v) { Change(m_useSpriteBorder, v); }
 
-void SlicedSprite::border(const Vector4& b) {
-    if (b == m_border) return;
-    m_border = b;
-    MarkMeshDirty();
-}
+void SlicedSprite::border(const Vector4& b) { Change(m_border, b); }
 
-void SlicedSprite::centerVisible(bool v) {
-    if (v == m_centerVisible) return;
-    m_centerVisible = v;
-    MarkMeshDirty();
-}
+void SlicedSprite::centerVisible(bool v) { Change(m_centerVisible, v); }
 
 Vector4 SlicedSprite::EffectiveBorder() const {
     if (!m_useSpriteBorder) return m_border;

@@ -109,8 +109,8 @@ void RegisterSprite2DTypes() {
         .Field("keepPressWhenDraggedOff", &ClickableItem::keepPressWhenDraggedOff)
         .Method("SimulateClick", &ClickableItem::SimulateClick);
 
+    r.Type<ItemControl>().Field("uiItem", &ItemControl::uiItem);
     r.Type<SpriteButton>()
-        .Field("uiItem", &SpriteButton::uiItem)
         .Field("targetSprite", &SpriteButton::targetSprite)
         .Field("pressedSpriteName", &SpriteButton::pressedSpriteName)
         .Field("normalSpriteName", &SpriteButton::normalSpriteName)
@@ -124,8 +124,7 @@ void RegisterSprite2DTypes() {
         .Field("OnClick", &SpriteButton::OnClick);
 
     auto toggle = r.Type<ToggleButton>();
-    toggle.Field("uiItem", &ToggleButton::uiItem)
-        .Field("onStateObject", &ToggleButton::onStateObject)
+    toggle.Field("onStateObject", &ToggleButton::onStateObject)
         .Field("offStateObject", &ToggleButton::offStateObject)
         .Field("OnToggle", &ToggleButton::OnToggle);
     // The state a scene stores is where the toggle starts, not a change to announce.

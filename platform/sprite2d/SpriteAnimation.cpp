@@ -50,13 +50,17 @@ const SpriteAnimationClip* SpriteAnimation::GetClipById(int id) const {
     return id >= 0 && id < static_cast<int>(m_clips.size()) ? &m_clips[static_cast<std::size_t>(id)] : nullptr;
 }
 
+std::unique_ptr<SpriteAnimation> SpriteAnimation::Make(std::string name, std::vector<SpriteAnimationClip> clips) {
+    auto a = std::make_unique<SpriteAnimation>();
+    a->name(std::move(name));
+    a->m_clips = std::move(clips);
+    return a;
+}
+
 SpriteAnimation* SpriteAnimation::Create(std::vector<SpriteAnimationClip> clips, std::string_view label) {
     DataFileReader in(kKind, label);
     if (!CheckClips(in, clips)) return nullptr;
-    auto a = std::make_unique<SpriteAnimation>();
-    a->name(std::string(label));
-    a->m_clips = std::move(clips);
-    return AssetStore::Current().Adopt(std::move(a));
+    return AssetStore::Current().Adopt(Make(std::string(label), std::move(clips)));
 }
 
 Object* SpriteAnimation::LoadFile(const std::string& filePath, const std::string& assetPath) {
@@ -99,10 +103,7 @@ Object* SpriteAnimation::LoadFile(const std::string& filePath, const std::string
         clips.push_back(std::move(clip));
     }
     if (!CheckClips(in, clips)) return nullptr;
-    auto a = std::make_unique<SpriteAnimation>();
-    a->name(Files::FileNameWithoutExtension(assetPath));
-    a->m_clips = std::move(clips);
-    return Assets::Adopt(std::move(a));
+    return Assets::Adopt(Make(Files::FileNameWithoutExtension(assetPath), std::move(clips)));
 }
 
 SpriteAnimation* SpriteAnimation::Load(std::string_view assetPath) {

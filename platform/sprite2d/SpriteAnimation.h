@@ -9,6 +9,7 @@
 // and yields no library at all. Scenes refer to a library with its extension
 // ({"asset": "Sprites/Common/Common.spriteanim"}), as it may share its name with a collection.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,7 @@ public:
     static SpriteAnimation* Load(std::string_view assetPath);
 
 private:
+    static std::unique_ptr<SpriteAnimation> Make(std::string name, std::vector<SpriteAnimationClip> clips);
     std::vector<SpriteAnimationClip> m_clips;
 };
 

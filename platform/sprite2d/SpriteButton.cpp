@@ -6,42 +6,30 @@
 
 namespace platform {
 
-ClickableItem* SpriteButton::Item() const {
-    if (ClickableItem* i = uiItem.get()) return i;
-    return gameObject() != nullptr ? gameObject()->GetComponent<ClickableItem>() : nullptr;
-}
-
 BaseSprite* SpriteButton::Sprite() const {
     if (BaseSprite* s = targetSprite.get()) return s;
     return gameObject() != nullptr ? gameObject()->GetComponentInChildren<BaseSprite>(true) : nullptr;
 }
 
 void SpriteButton::Awake() {
-    if (!uiItem) uiItem = Item();
+    ItemControl::Awake();
     if (!targetSprite) targetSprite = Sprite();
 }
 
-void SpriteButton::OnEnable() { Listen(); }
+void SpriteButton::Attach(ClickableItem& item) {
+    m_downId = item.OnDownItem.AddListener(this, [this](ClickableItem*) { Pressed(); });
+    m_upId = item.OnUpItem.AddListener(this, [this](ClickableItem*) { Released(); });
+    m_clickId = item.OnClickItem.AddListener(this, [this](ClickableItem*) { Clicked(); });
+}
 
-void SpriteButton::Start() { Listen(); }
-
-void SpriteButton::Listen() {
-    if (m_listening) return;
-    ClickableItem* item = Item();
-    if (item == nullptr) return;
-    m_listening = item;
-    m_downId = item->OnDownItem.AddListener([this](ClickableItem*) { Pressed(); });
-    m_upId = item->OnUpItem.AddListener([this](ClickableItem*) { Released(); });
-    m_clickId = item->OnClickItem.AddListener([this](ClickableItem*) { Clicked(); });
+void SpriteButton::Detach(ClickableItem& item) {
+    item.OnDownItem.RemoveListener(m_downId);
+    item.OnUpItem.RemoveListener(m_upId);
+    item.OnClickItem.RemoveListener(m_clickId);
 }
 
 void SpriteButton::OnDisable() {
-    if (ClickableItem* item = m_listening.get()) {
-        item->OnDownItem.RemoveListener(m_downId);
-        item->OnUpItem.RemoveListener(m_upId);
-        item->OnClickItem.RemoveListener(m_clickId);
-    }
-    m_listening = nullptr;
+    ItemControl::OnDisable();
     if (m_pressed) {
         m_pressed = false;
         ShowState(false);

@@ -9,20 +9,18 @@
 
 #include "platform/base/Color.h"
 #include "platform/base/Vector3.h"
-#include "platform/runtime/Behaviour.h"
 #include "platform/runtime/EventList.h"
 #include "platform/runtime/Ref.h"
 #include "platform/sprite2d/BaseSprite.h"
 #include "platform/sprite2d/ClickableItem.h"
+#include "platform/sprite2d/ItemControl.h"
 
 namespace platform {
 
-class SpriteButton : public Behaviour {
-    PLATFORM_OBJECT(SpriteButton, Behaviour)
+class SpriteButton : public ItemControl {
+    PLATFORM_OBJECT(SpriteButton, ItemControl)
 public:
-    // The item it listens to (the one on its object when empty) and the sprite it changes
-    // (the first one on its object or below when empty).
-    Ref<ClickableItem> uiItem;
+    // The sprite it changes (the first one on its object or below when empty).
     Ref<BaseSprite> targetSprite;
     // Sprites of the target's collection shown while pressed and otherwise ("" changes nothing).
     std::string pressedSpriteName;
@@ -33,7 +31,7 @@ public:
     Color normalColor = Color::white();
     // The object's local scale while pressed, relative to its scale when the press began.
     Vector3 pressScale = Vector3(1.0f, 1.0f, 1.0f);
-    // Id of the click sound ("" for none).
+    // Id of the click sound in the game's sound table ("click"), "" for none.
     std::string clickSoundId;
 
     EventListOf<SpriteButton*> OnPress;
@@ -41,23 +39,20 @@ public:
     EventListOf<SpriteButton*> OnClick;
 
     bool isPressed() const { return m_pressed; }
-    ClickableItem* Item() const;
     BaseSprite* Sprite() const;
 
     void Awake() override;
-    void OnEnable() override;
-    void Start() override;
     void OnDisable() override;
 
+protected:
+    void Attach(ClickableItem& item) override;
+    void Detach(ClickableItem& item) override;
+
 private:
-    // Starts listening to the item, if it is not already (fields set in code after the button
-    // was added are taken up when it starts).
-    void Listen();
     void Pressed();
     void Released();
     void Clicked();
     void ShowState(bool pressed);
-    Ref<ClickableItem> m_listening;
     EventListOf<ClickableItem*>::Id m_downId = 0, m_upId = 0, m_clickId = 0;
     bool m_pressed = false;
     Vector3 m_restScale = Vector3(1.0f, 1.0f, 1.0f);

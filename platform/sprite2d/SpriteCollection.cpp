@@ -4,10 +4,10 @@
 
 #include "platform/base/Files.h"
 #include "platform/render/AssetStore.h"
-#include "platform/render/Material.h"
-#include "platform/render/Shader.h"
+#include "platform/render/MeshFiles.h"
 #include "platform/runtime/Assets.h"
 #include "platform/runtime/DataFileReader.h"
+#include "platform/sprite2d/AtlasMaterial.h"
 
 namespace platform {
 
@@ -20,15 +20,7 @@ std::string Describe(const Rect& r) {
 }
 }  // namespace
 
-Material* SpriteCollection::material() const {
-    if (!m_material && m_texture) {
-        Material* m = Material::Create(Shader::Find("Sprites/Default"));
-        m->name(name());
-        m->mainTexture = m_texture.get();
-        m_material = m;
-    }
-    return m_material.get();
-}
+Material* SpriteCollection::material() const { return AtlasMaterial(m_material, texture(), name()); }
 
 int SpriteCollection::GetSpriteIdByName(std::string_view name) const {
     auto it = m_byName.find(std::string(name));
@@ -51,9 +43,15 @@ Vector2 SpriteCollection::UvMax(const SpriteDefinition& d) const {
     return {(d.rect.x + d.rect.width) / static_cast<float>(t->width()), (d.rect.y + d.rect.height) / static_cast<float>(t->height())};
 }
 
-void SpriteCollection::Index() {
-    m_byName.clear();
-    for (std::size_t i = 0; i < m_sprites.size(); ++i) m_byName.emplace(m_sprites[i].name, static_cast<int>(i));
+std::unique_ptr<SpriteCollection> SpriteCollection::Make(std::string name, Texture2D* texture, std::vector<SpriteDefinition> sprites,
+                                                         float pixelsPerUnit) {
+    auto c = std::make_unique<SpriteCollection>();
+    c->name(std::move(name));
+    c->m_texture = texture;
+    c->m_pixelsPerUnit = pixelsPerUnit;
+    c->m_sprites = std::move(sprites);
+    for (std::size_t i = 0; i < c->m_sprites.size(); ++i) c->m_byName.emplace(c->m_sprites[i].name, static_cast<int>(i));
+    return c;
 }
 
 bool SpriteCollection::Check(DataFileReader& in, Texture2D* texture, const std::vector<SpriteDefinition>& sprites,
@@ -86,13 +84,7 @@ SpriteCollection* SpriteCollection::Create(Texture2D* texture, std::vector<Sprit
                                            std::string_view label) {
     DataFileReader in(kKind, label);
     if (!Check(in, texture, sprites, pixelsPerUnit)) return nullptr;
-    auto c = std::make_unique<SpriteCollection>();
-    c->name(std::string(label));
-    c->m_texture = texture;
-    c->m_pixelsPerUnit = pixelsPerUnit;
-    c->m_sprites = std::move(sprites);
-    c->Index();
-    return AssetStore::Current().Adopt(std::move(c));
+    return AssetStore::Current().Adopt(Make(std::string(label), texture, std::move(sprites), pixelsPerUnit));
 }
 
 Object* SpriteCollection::LoadFile(const std::string& filePath, const std::string& assetPath) {
@@ -122,18 +114,13 @@ Object* SpriteCollection::LoadFile(const std::string& filePath, const std::strin
         d.border = Vector4(border[0], border[1], border[2], border[3]);
         sprites.push_back(std::move(d));
     }
-    const std::string folder = Files::DirectoryName(assetPath);
-    const std::string texturePath = folder.empty() ? textureFile : folder + "/" + textureFile;
+    const std::string texturePath = DataFileReader::Beside(assetPath, textureFile);
     auto* texture = dynamic_cast<Texture2D*>(Assets::Load(texturePath));
-    if (texture == nullptr) return in.Reject("texture", "the atlas \"" + texturePath + "\" cannot be loaded");
+    // A missing image comes back as the renderer's magenta stand-in, which no sprite fits.
+    if (texture == nullptr || texture == PlaceholderTexture())
+        return in.Reject("texture", "the atlas \"" + texturePath + "\" cannot be loaded");
     if (!Check(in, texture, sprites, ppu)) return nullptr;
-    auto c = std::make_unique<SpriteCollection>();
-    c->name(Files::FileNameWithoutExtension(assetPath));
-    c->m_texture = texture;
-    c->m_pixelsPerUnit = ppu;
-    c->m_sprites = std::move(sprites);
-    c->Index();
-    return Assets::Adopt(std::move(c));
+    return Assets::Adopt(Make(Files::FileNameWithoutExtension(assetPath), texture, std::move(sprites), ppu));
 }
 
 SpriteCollection* SpriteCollection::Load(std::string_view assetPath) {

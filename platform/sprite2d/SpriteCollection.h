@@ -15,6 +15,7 @@
 // A file that is missing or malformed is reported with the place of the fault and yields no
 // collection at all.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -76,7 +77,8 @@ public:
 
 private:
     static bool Check(DataFileReader& in, Texture2D* texture, const std::vector<SpriteDefinition>& sprites, float pixelsPerUnit);
-    void Index();
+    static std::unique_ptr<SpriteCollection> Make(std::string name, Texture2D* texture, std::vector<SpriteDefinition> sprites,
+                                                  float pixelsPerUnit);
     Ref<Texture2D> m_texture;
     mutable Ref<Material> m_material;
     float m_pixelsPerUnit = 100.0f;

@@ -4,10 +4,10 @@
 
 #include "platform/base/Files.h"
 #include "platform/render/AssetStore.h"
-#include "platform/render/Material.h"
-#include "platform/render/Shader.h"
+#include "platform/render/MeshFiles.h"
 #include "platform/runtime/Assets.h"
 #include "platform/runtime/DataFileReader.h"
+#include "platform/sprite2d/AtlasMaterial.h"
 
 namespace platform {
 
@@ -15,15 +15,7 @@ namespace {
 constexpr const char* kKind = "Sprite font";
 }  // namespace
 
-Material* SpriteFont::material() const {
-    if (!m_material && m_texture) {
-        Material* m = Material::Create(Shader::Find("Sprites/Default"));
-        m->name(name());
-        m->mainTexture = m_texture.get();
-        m_material = m;
-    }
-    return m_material.get();
-}
+Material* SpriteFont::material() const { return AtlasMaterial(m_material, texture(), name()); }
 
 const SpriteGlyph* SpriteFont::Find(char32_t id) const {
     auto it = m_byId.find(id);
@@ -59,25 +51,24 @@ bool SpriteFont::Check(DataFileReader& in, Texture2D* texture, const Metrics& m,
     return true;
 }
 
-void SpriteFont::Take(Texture2D* texture, const Metrics& m, std::vector<SpriteGlyph> glyphs) {
-    m_texture = texture;
-    m_size = m.size;
-    m_lineHeight = m.lineHeight;
-    m_ascent = m.ascent;
-    m_pixelsPerUnit = m.pixelsPerUnit;
-    m_missing = m.missingGlyph;
-    m_glyphs = std::move(glyphs);
-    m_byId.clear();
-    for (std::size_t i = 0; i < m_glyphs.size(); ++i) m_byId.emplace(m_glyphs[i].id, static_cast<int>(i));
+std::unique_ptr<SpriteFont> SpriteFont::Make(std::string name, Texture2D* texture, const Metrics& m, std::vector<SpriteGlyph> glyphs) {
+    auto f = std::make_unique<SpriteFont>();
+    f->name(std::move(name));
+    f->m_texture = texture;
+    f->m_size = m.size;
+    f->m_lineHeight = m.lineHeight;
+    f->m_ascent = m.ascent;
+    f->m_pixelsPerUnit = m.pixelsPerUnit;
+    f->m_missing = m.missingGlyph;
+    f->m_glyphs = std::move(glyphs);
+    for (std::size_t i = 0; i < f->m_glyphs.size(); ++i) f->m_byId.emplace(f->m_glyphs[i].id, static_cast<int>(i));
+    return f;
 }
 
 SpriteFont* SpriteFont::Create(Texture2D* texture, const Metrics& metrics, std::vector<SpriteGlyph> glyphs, std::string_view label) {
     DataFileReader in(kKind, label);
     if (!Check(in, texture, metrics, glyphs)) return nullptr;
-    auto f = std::make_unique<SpriteFont>();
-    f->name(std::string(label));
-    f->Take(texture, metrics, std::move(glyphs));
-    return AssetStore::Current().Adopt(std::move(f));
+    return AssetStore::Current().Adopt(Make(std::string(label), texture, metrics, std::move(glyphs)));
 }
 
 Object* SpriteFont::LoadFile(const std::string& filePath, const std::string& assetPath) {
@@ -113,15 +104,13 @@ Object* SpriteFont::LoadFile(const std::string& filePath, const std::string& ass
         g.offset = Vector2(offset[0], offset[1]);
         glyphs.push_back(g);
     }
-    const std::string folder = Files::DirectoryName(assetPath);
-    const std::string texturePath = folder.empty() ? textureFile : folder + "/" + textureFile;
+    const std::string texturePath = DataFileReader::Beside(assetPath, textureFile);
     auto* texture = dynamic_cast<Texture2D*>(Assets::Load(texturePath));
-    if (texture == nullptr) return in.Reject("texture", "the glyph atlas \"" + texturePath + "\" cannot be loaded");
+    // A missing image comes back as the renderer's magenta stand-in, which no sprite fits.
+    if (texture == nullptr || texture == PlaceholderTexture())
+        return in.Reject("texture", "the glyph atlas \"" + texturePath + "\" cannot be loaded");
     if (!Check(in, texture, m, glyphs)) return nullptr;
-    auto f = std::make_unique<SpriteFont>();
-    f->name(Files::FileNameWithoutExtension(assetPath));
-    f->Take(texture, m, std::move(glyphs));
-    return Assets::Adopt(std::move(f));
+    return Assets::Adopt(Make(Files::FileNameWithoutExtension(assetPath), texture, m, std::move(glyphs)));
 }
 
 SpriteFont* SpriteFont::Load(std::string_view assetPath) {

@@ -11,6 +11,7 @@
 // draws a box for it). A file that is missing or malformed is reported with the place of the
 // fault and yields no font.
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -68,7 +69,7 @@ public:
 
 private:
     static bool Check(DataFileReader& in, Texture2D* texture, const Metrics& m, const std::vector<SpriteGlyph>& glyphs);
-    void Take(Texture2D* texture, const Metrics& m, std::vector<SpriteGlyph> glyphs);
+    static std::unique_ptr<SpriteFont> Make(std::string name, Texture2D* texture, const Metrics& m, std::vector<SpriteGlyph> glyphs);
     Ref<Texture2D> m_texture;
     mutable Ref<Material> m_material;
     int m_size = 0;

@@ -41,6 +41,13 @@ protected:
     // The material to draw with (its texture is the atlas); nullptr draws nothing.
     virtual Material* DrawMaterial() const = 0;
     void MarkMeshDirty();
+    // Sets a value the quads are built from; a change marks them.
+    template <class T>
+    void Change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        MarkMeshDirty();
+    }
 
 private:
     mutable SpriteMesh m_mesh;

@@ -7,76 +7,31 @@
 
 namespace platform {
 
-namespace {
-bool SameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-}  // namespace
-
 void TextMesh::font(SpriteFont* f) {
     if (f == m_font.get()) return;
     m_font = f;
-    MarkDirty();
+    MarkMeshDirty();
 }
 
-void TextMesh::text(const std::string& value) {
-    if (value == m_text) return;
-    m_text = value;
-    MarkDirty();
-}
+void TextMesh::text(const std::string& value) { Change(m_text, value); }
 
-void TextMesh::color(const Color& c) {
-    if (SameColor(c, m_color)) return;
-    m_color = c;
-    MarkDirty();
-}
+void TextMesh::color(const Color& c) { Change(m_color, c); }
 
-void TextMesh::bottomColor(const Color& c) {
-    if (SameColor(c, m_bottomColor)) return;
-    m_bottomColor = c;
-    MarkDirty();
-}
+void TextMesh::bottomColor(const Color& c) { Change(m_bottomColor, c); }
 
-void TextMesh::useGradient(bool v) {
-    if (v == m_useGradient) return;
-    m_useGradient = v;
-    MarkDirty();
-}
+void TextMesh::useGradient(bool v) { Change(m_useGradient, v); }
 
-void TextMesh::anchor(SpriteAnchor a) {
-    if (a == m_anchor) return;
-    m_anchor = a;
-    MarkDirty();
-}
+void TextMesh::anchor(SpriteAnchor a) { Change(m_anchor, a); }
 
-void TextMesh::alignment(TextAlignment a) {
-    if (a == m_alignment) return;
-    m_alignment = a;
-    MarkDirty();
-}
+void TextMesh::alignment(TextAlignment a) { Change(m_alignment, a); }
 
-void TextMesh::scale(const Vector3& s) {
-    if (s == m_scale) return;
-    m_scale = s;
-    MarkDirty();
-}
+void TextMesh::scale(const Vector3& s) { Change(m_scale, s); }
 
-void TextMesh::maxChars(int n) {
-    n = std::max(0, n);
-    if (n == m_maxChars) return;
-    m_maxChars = n;
-    MarkDirty();
-}
+void TextMesh::maxChars(int n) { Change(m_maxChars, std::max(0, n)); }
 
-void TextMesh::spacing(float v) {
-    if (v == m_spacing) return;
-    m_spacing = v;
-    MarkDirty();
-}
+void TextMesh::spacing(float v) { Change(m_spacing, v); }
 
-void TextMesh::lineSpacing(float v) {
-    if (v == m_lineSpacing) return;
-    m_lineSpacing = v;
-    MarkDirty();
-}
+void TextMesh::lineSpacing(float v) { Change(m_lineSpacing, v); }
 
 void TextMesh::Commit() {
     MarkMeshDirty();

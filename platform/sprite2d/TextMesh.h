@@ -65,7 +65,6 @@ protected:
     Material* DrawMaterial() const override;
 
 private:
-    void MarkDirty() { MarkMeshDirty(); }
     Ref<SpriteFont> m_font;
     std::string m_text;
     Color m_color = Color::white();

@@ -10,17 +10,9 @@ namespace {
 constexpr int kMaxTilesPerAxis = 256;
 }
 
-void TiledSprite::dimensions(const Vector2& d) {
-    if (d == m_dimensions) return;
-    m_dimensions = d;
-    MarkMeshDirty();
-}
+void TiledSprite::dimensions(const Vector2& d) { Change(m_dimensions, d); }
 
-void TiledSprite::anchor(SpriteAnchor a) {
-    if (a == m_anchor) return;
-    m_anchor = a;
-    MarkMeshDirty();
-}
+void TiledSprite::anchor(SpriteAnchor a) { Change(m_anchor, a); }
 
 void TiledSprite::BuildQuads(SpriteMesh& mesh, const SpriteDefinition& sprite) const {
     const float ppu = PixelsPerUnit();

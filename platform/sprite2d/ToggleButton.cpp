@@ -2,11 +2,6 @@
 
 namespace platform {
 
-ClickableItem* ToggleButton::Item() const {
-    if (ClickableItem* i = uiItem.get()) return i;
-    return gameObject() != nullptr ? gameObject()->GetComponent<ClickableItem>() : nullptr;
-}
-
 void ToggleButton::IsOn(bool value) {
     if (value == m_isOn) return;
     m_isOn = value;
@@ -20,25 +15,14 @@ void ToggleButton::ShowState() {
 }
 
 void ToggleButton::Awake() {
-    if (!uiItem) uiItem = Item();
+    ItemControl::Awake();
     ShowState();
 }
 
-void ToggleButton::OnEnable() { Listen(); }
-
-void ToggleButton::Start() { Listen(); }
-
-void ToggleButton::Listen() {
-    if (m_listening) return;
-    ClickableItem* item = Item();
-    if (item == nullptr) return;
-    m_listening = item;
-    m_clickId = item->OnClickItem.AddListener([this](ClickableItem*) { IsOn(!m_isOn); });
+void ToggleButton::Attach(ClickableItem& item) {
+    m_clickId = item.OnClickItem.AddListener(this, [this](ClickableItem*) { IsOn(!m_isOn); });
 }
 
-void ToggleButton::OnDisable() {
-    if (ClickableItem* item = m_listening.get()) item->OnClickItem.RemoveListener(m_clickId);
-    m_listening = nullptr;
-}
+void ToggleButton::Detach(ClickableItem& item) { item.OnClickItem.RemoveListener(m_clickId); }
 
 }  // namespace platform

@@ -4,18 +4,17 @@
 // has changes nothing). The objects for the two states (a lit and an unlit picture) are shown
 // and hidden to match.
 
-#include "platform/runtime/Behaviour.h"
 #include "platform/runtime/EventList.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Ref.h"
 #include "platform/sprite2d/ClickableItem.h"
+#include "platform/sprite2d/ItemControl.h"
 
 namespace platform {
 
-class ToggleButton : public Behaviour {
-    PLATFORM_OBJECT(ToggleButton, Behaviour)
+class ToggleButton : public ItemControl {
+    PLATFORM_OBJECT(ToggleButton, ItemControl)
 public:
-    Ref<ClickableItem> uiItem;  // the one on its object when empty
     Ref<GameObject> onStateObject;
     Ref<GameObject> offStateObject;
     EventListOf<ToggleButton*> OnToggle;
@@ -28,18 +27,14 @@ public:
         ShowState();
     }
 
-    ClickableItem* Item() const;
     void Awake() override;
-    void OnEnable() override;
-    void Start() override;
-    void OnDisable() override;
+
+protected:
+    void Attach(ClickableItem& item) override;
+    void Detach(ClickableItem& item) override;
 
 private:
-    // Starts listening to the item, if it is not already (fields set in code after the button
-    // was added are taken up when it starts).
-    void Listen();
     void ShowState();
-    Ref<ClickableItem> m_listening;
     EventListOf<ClickableItem*>::Id m_clickId = 0;
     bool m_isOn = true;
 };

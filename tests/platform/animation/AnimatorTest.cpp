@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
-
 #include "platform/animation/AnimationTypes.h"
 #include "platform/animation/Animator.h"
-#include "platform/base/Application.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Transform.h"
 #include "platform/runtime/TypeBuilder.h"
 #include "platform/testing/TestWorld.h"
 #include "support/MathAssertions.h"
+#include "support/TempAssets.h"
 
 namespace platform {
 
@@ -27,6 +23,7 @@ namespace {
 
 using testing::TestWorld;
 using testsupport::Near;
+using testsupport::TempAssets;
 
 void RegisterTestTypes() {
     RegisterAnimationTypes();
@@ -119,27 +116,6 @@ TEST_F(AnimatorTest, ALoopingClipStartsOverAndTheAnimatorFollowsScaledTime) {
     t.StepFrames(4, 0.25f);
     EXPECT_NEAR(coin->transform()->localEulerAngles().z, 90.0f, 0.5f);
 }
-
-class TempAssets {
-public:
-    TempAssets() {
-        static int n = 0;
-        root = std::filesystem::temp_directory_path() / ("animation-assets-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
-        std::filesystem::create_directories(root / "Animations");
-        saved = Application::settings();
-        ApplicationSettings mine = saved;
-        mine.dataPath = root.string();
-        Application::Configure(mine);
-    }
-    ~TempAssets() {
-        Application::Configure(saved);
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-    }
-    void Write(const std::string& path, const std::string& text) const { std::ofstream(root / path) << text; }
-    std::filesystem::path root;
-    ApplicationSettings saved;
-};
 
 constexpr const char* kClip = R"({"curves": [{"path": "Coin", "component": "Transform", "property": "localScale.y", "keys": [[0, 0], [0.5, 1]]}]})";
 constexpr const char* kController = R"({"defaultState": "Idle", "triggers": ["GetCoins"],

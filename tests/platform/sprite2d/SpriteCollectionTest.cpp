@@ -51,7 +51,8 @@ TEST(SpriteCollectionFile, LoadsSpritesByNameWithTheirAtlasPlaceAndIsFoundFromSc
 struct BadFile {
     const char* name;
     const char* text;   // nullptr: no file at all
-    const char* place;  // what the one error line must name
+    const char* place;  // what the collection's error line must name
+    std::size_t errors = 1;
 };
 
 class SpriteCollectionBadFile : public ::testing::TestWithParam<BadFile> {};
@@ -64,7 +65,7 @@ TEST_P(SpriteCollectionBadFile, OneErrorNamingTheFileAndThePlaceAndNoCollection)
     if (c.text != nullptr) assets.Write("Sprites/Hud/Hud.sprites", c.text);
 
     EXPECT_EQ(SpriteCollection::Load("Sprites/Hud/Hud"), nullptr);
-    ASSERT_EQ(t.log().Count(LogLevel::Error), 1u) << ::testing::PrintToString(t.log().Lines());
+    ASSERT_EQ(t.log().Count(LogLevel::Error), c.errors) << ::testing::PrintToString(t.log().Lines());
     const std::string line = t.log().Lines().back();
     EXPECT_NE(line.find("Sprites/Hud/Hud"), std::string::npos) << line;
     EXPECT_NE(line.find(c.place), std::string::npos) << line;
@@ -77,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"NotJson", R"({"texture": "Hud.atlas.png", "sprites": [)", "line 1"},
         BadFile{"NoSpriteList", R"({"texture": "Hud.atlas.png"})", "at sprites:"},
         BadFile{"NoTexture", R"({"sprites": []})", "at texture:"},
-        BadFile{"TextureFileMissing", R"({"texture": "Gone.png", "sprites": []})", "Sprites/Hud/Gone.png"},
+        // The image's own error, then the collection's.
+        BadFile{"TextureFileMissing", R"({"texture": "Gone.png", "sprites": []})", "at texture: the atlas \"Sprites/Hud/Gone.png\"", 2},
         BadFile{"RectangleOfThreeNumbers", R"({"texture": "Hud.atlas.png", "sprites": [{"name": "A", "rect": [0, 0, 8]}]})", "sprites[0].rect"},
         BadFile{"RectangleOutsideTheAtlas", R"({"texture": "Hud.atlas.png", "sprites": [{"name": "A", "rect": [0, 0, 8, 8]},
                                                                                {"name": "B", "rect": [60, 0, 8, 8]}]})",

@@ -4,17 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
-#include "platform/base/Application.h"
 #include "platform/render/Texture2D.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/sprite2d/Sprite2DTypes.h"
 #include "platform/sprite2d/SpriteCollection.h"
 #include "platform/testing/TestWorld.h"
+#include "support/TempAssets.h"
 
 namespace platform::testing {
 
@@ -49,42 +46,10 @@ protected:
     SpriteCollection* collection;
 };
 
-// An assets folder of its own for the length of a test; files are written relative to it.
-class TempAssets {
+// The test assets folder, with a way to write an image into it.
+class TempAssets : public testsupport::TempAssets {
 public:
-    TempAssets() {
-        static int counter = 0;
-        m_root = std::filesystem::temp_directory_path() /
-                 ("sprite2d-assets-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::create_directories(m_root);
-        m_saved = Application::settings();
-        ApplicationSettings mine = m_saved;
-        mine.dataPath = m_root.string();
-        Application::Configure(mine);
-    }
-    ~TempAssets() {
-        Application::Configure(m_saved);
-        std::error_code ec;
-        std::filesystem::remove_all(m_root, ec);
-    }
-    TempAssets(const TempAssets&) = delete;
-    TempAssets& operator=(const TempAssets&) = delete;
-
-    void Write(const std::string& path, const std::string& text) const {
-        std::filesystem::create_directories((m_root / path).parent_path());
-        std::ofstream(m_root / path, std::ios::binary) << text;
-    }
-    void WritePng(const std::string& path, int width, int height) const {
-        Texture2D tex(width, height);
-        auto png = tex.EncodeToPNG();
-        std::filesystem::create_directories((m_root / path).parent_path());
-        std::ofstream(m_root / path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    }
-    const std::filesystem::path& root() const { return m_root; }
-
-private:
-    std::filesystem::path m_root;
-    ApplicationSettings m_saved;
+    void WritePng(const std::string& path, int width, int height) const { WriteBytes(path, Texture2D(width, height).EncodeToPNG()); }
 };
 
 }  // namespace platform::testing
