@@ -1,6 +1,5 @@
 #include "ui/animation/ButtonSound.h"
 
-#include "platform/audio/AudioClipManager.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/sprite2d/ClickSounds.h"
 
@@ -20,5 +19,5 @@ void ButtonSound::OnPointerDown(PointerEventData&) {
     if (s != nullptr && s->clip() != nullptr)
         s->Play();
     else
-        AudioClipManager::Play("click");
+        ClickSounds::Play("click");
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A click sound for an interface button: on its first frame it prepares an audio source with
-// its clip; a press on the button plays it, or the sound "click" through the clip manager when
-// no clip is set. The buttons' click-sound switch (the game's sound setting) silences it.
+// its clip; a press on the button plays it, or, with no clip set, the game's "click" sound the
+// way the toolkit's buttons play theirs. The buttons' click-sound switch (the game's sound
+// setting) silences both.
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
