@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/GlBenchSupport.h"
 #include "bench/RatioReporter.h"
 #include "platform/backend/GameWindow.h"
 #include "platform/base/LogCapture.h"
@@ -42,22 +43,10 @@ constexpr int kMaterials = 50;
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 
-std::unique_ptr<GameWindow> OpenOffscreen() {
-    WindowOptions o;
-    o.offscreen = true;
-    o.width = kWidth;
-    o.height = kHeight;
-    o.vsync = false;
-    std::string error;
-    auto w = GameWindow::Open(o, error);
-    if (!w) std::fprintf(stderr, "no offscreen OpenGL: %s\n", error.c_str());
-    return w;
-}
-
 // The scene of the frame benchmark, built the same way for both sides.
 struct Crowd {
     testing::TestWorld world{RegisterRenderTypes};
-    std::unique_ptr<GameWindow> window = OpenOffscreen();
+    std::unique_ptr<GameWindow> window = bench::OpenOffscreen(kWidth, kHeight);
     std::vector<Material*> materials;
     std::vector<MeshRenderer*> renderers;
     Camera* camera = nullptr;
@@ -107,24 +96,6 @@ void BM_FrameEngine(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameEngine)->Unit(benchmark::kMillisecond);
 
-GLuint Compile(const std::string& vs, const std::string& fs) {
-    auto stage = [](GLenum kind, const std::string& text) {
-        GLuint s = glCreateShader(kind);
-        const char* p = text.c_str();
-        glShaderSource(s, 1, &p, nullptr);
-        glCompileShader(s);
-        return s;
-    };
-    GLuint prog = glCreateProgram();
-    GLuint v = stage(GL_VERTEX_SHADER, vs), f = stage(GL_FRAGMENT_SHADER, fs);
-    glAttachShader(prog, v);
-    glAttachShader(prog, f);
-    glLinkProgram(prog);
-    glDeleteShader(v);
-    glDeleteShader(f);
-    return prog;
-}
-
 struct BareMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei count = 0;
@@ -165,7 +136,7 @@ void BM_FrameBareGl(benchmark::State& state) {
     }
     RenderSystem::Current().backend(nullptr);  // the engine draws nothing from here on
     const Shader* diffuse = Shader::Find("Diffuse");
-    GLuint prog = Compile(diffuse->vertexSource(), diffuse->fragmentSource());
+    GLuint prog = bench::CompileProgram(diffuse->vertexSource(), diffuse->fragmentSource());
     BareMesh cube = Upload(*Primitives::Get(PrimitiveType::Cube));
     BareMesh sphere = Upload(*Primitives::Get(PrimitiveType::Sphere));
     GLuint white = 0;
@@ -240,7 +211,7 @@ BENCHMARK(BM_FrameBareGl)->Unit(benchmark::kMillisecond);
 void BM_StartupEngine(benchmark::State& state) {
     for (auto _ : state) {
         testing::TestWorld world(RegisterRenderTypes);
-        auto window = OpenOffscreen();
+        auto window = bench::OpenOffscreen(kWidth, kHeight);
         if (!window) {
             state.SkipWithError("no offscreen OpenGL");
             return;
