@@ -3,21 +3,28 @@
 //   a frame of 1,000 meshes with 50 materials and one light: the whole engine frame (cull, sort,
 //     draw list, OpenGL backend) against a plain GL loop drawing the same vertex data with the
 //     same shader and uniforms, objects pre-sorted by material and matrices computed once;
-//   start-up to the first presented frame: window, context, world, a camera and a cube drawn
-//     and shown, against a bare SDL2 + GL window clearing and presenting one frame.
-// Each iteration ends with glFinish, so the software renderer's work is inside the time.
+//   start-up to the first presented frame: the game's executable run headless to its first
+//     presented frame and out, against a bare SDL2 + GL program presenting one cleared frame.
+// Each iteration ends with glFinish, so the software renderer's work is inside the time. The
+// software renderer draws on the calling thread and the allocator keeps what it freed, for both
+// sides alike: on a machine shared with other builds, spare rasteriser threads and the heap
+// shrinking and growing again every frame would otherwise swamp what is compared.
 
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "bench/GlBenchSupport.h"
+#include "bench/BareGl.h"
 #include "bench/RatioReporter.h"
 #include "platform/backend/GameWindow.h"
 #include "platform/base/LogCapture.h"
@@ -43,10 +50,12 @@ constexpr int kMaterials = 50;
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 
+std::unique_ptr<GameWindow> OpenOffscreen() { return bench::OpenOffscreen(kWidth, kHeight); }
+
 // The scene of the frame benchmark, built the same way for both sides.
 struct Crowd {
     testing::TestWorld world{RegisterRenderTypes};
-    std::unique_ptr<GameWindow> window = bench::OpenOffscreen(kWidth, kHeight);
+    std::unique_ptr<GameWindow> window = OpenOffscreen();
     std::vector<Material*> materials;
     std::vector<MeshRenderer*> renderers;
     Camera* camera = nullptr;
@@ -136,7 +145,7 @@ void BM_FrameBareGl(benchmark::State& state) {
     }
     RenderSystem::Current().backend(nullptr);  // the engine draws nothing from here on
     const Shader* diffuse = Shader::Find("Diffuse");
-    GLuint prog = bench::CompileProgram(diffuse->vertexSource(), diffuse->fragmentSource());
+    GLuint prog = bench::Compile(diffuse->vertexSource(), diffuse->fragmentSource());
     BareMesh cube = Upload(*Primitives::Get(PrimitiveType::Cube));
     BareMesh sphere = Upload(*Primitives::Get(PrimitiveType::Sphere));
     GLuint white = 0;
@@ -208,52 +217,67 @@ void BM_FrameBareGl(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameBareGl)->Unit(benchmark::kMillisecond);
 
+// Start-up is timed as whole processes, from exec to exit after the first presented frame:
+// the game's executable headless on its first scene, against this program run as a bare window.
+int Run(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 void BM_StartupEngine(benchmark::State& state) {
-    for (auto _ : state) {
-        testing::TestWorld world(RegisterRenderTypes);
-        auto window = bench::OpenOffscreen(kWidth, kHeight);
-        if (!window) {
-            state.SkipWithError("no offscreen OpenGL");
+    const std::vector<std::string> args = {GAME_EXE, "--headless", "--frames", "1", "--size", "320x240", "--assets", GAME_ASSETS};
+    for (auto _ : state)
+        if (Run(args) != 0) {
+            state.SkipWithError("the game did not start");
             return;
         }
-        window->PumpEvents(world.world());
-        RenderSystem::Current().backend(&window->backend());
-        auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
-        cam->clearFlags = CameraClearFlags::SolidColor;
-        CreatePrimitive(PrimitiveType::Cube)->transform()->position(Vector3(0, 0, 5));
-        world.Step();
-        window->Present();
-        glFinish();
-        RenderSystem::Current().backend(nullptr);
-    }
 }
 BENCHMARK(BM_StartupEngine)->Unit(benchmark::kMillisecond);
 
 void BM_StartupBareSdlGl(benchmark::State& state) {
-    for (auto _ : state) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        SDL_InitSubSystem(SDL_INIT_VIDEO);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-        SDL_Window* w = SDL_CreateWindow("bare", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
-        SDL_GLContext ctx = SDL_GL_CreateContext(w);
-        glClearColor(0.2f, 0.3f, 0.5f, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        SDL_GL_SwapWindow(w);
-        glFinish();
-        SDL_GL_DeleteContext(ctx);
-        SDL_DestroyWindow(w);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
+    const std::vector<std::string> args = {"/proc/self/exe", "--bare-window"};
+    for (auto _ : state)
+        if (Run(args) != 0) {
+            state.SkipWithError("the bare window did not start");
+            return;
+        }
 }
 BENCHMARK(BM_StartupBareSdlGl)->Unit(benchmark::kMillisecond);
+
+// The floor: an SDL2 window with a GL 3.3 core context on the offscreen driver, one cleared
+// frame presented.
+int BareWindow() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_Window* w = SDL_CreateWindow("bare", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
+    SDL_GLContext ctx = w != nullptr ? SDL_GL_CreateContext(w) : nullptr;
+    if (ctx == nullptr) return 1;
+    glClearColor(0.2f, 0.3f, 0.5f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SDL_GL_SwapWindow(w);
+    glFinish();
+    SDL_GL_DeleteContext(ctx);
+    SDL_DestroyWindow(w);
+    SDL_Quit();
+    return 0;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--bare-window") return BareWindow();
+    bench::SteadySoftwareRenderer();
     platform::ScopedLogCapture quiet;
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;

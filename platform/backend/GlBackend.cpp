@@ -466,7 +466,9 @@ void GlBackend::Impl::DrawPassItems(const DrawList& list, const DrawPass& pass) 
     if (pass.clearDepth) clear |= GL_DEPTH_BUFFER_BIT;
     if (pass.clearStencil) clear |= GL_STENCIL_BUFFER_BIT;
     if (clear != 0) {
-        Scissor(true, pass.viewport);
+        // A clear of the whole target needs no scissor (and the driver clears it quicker).
+        const bool whole = pass.viewport == PixelRect{0, 0, pass.targetWidth, pass.targetHeight};
+        Scissor(!whole, pass.viewport);
         Stencil(StencilState{});
         Depth(depthTest == 1, true);
         glStencilMask(0xFF);

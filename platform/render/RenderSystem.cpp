@@ -241,7 +241,12 @@ void RenderSystem::RenderFrame() {
     bool screenCleared = false;
     for (Camera* c : m_cameraOrder) {
         if (!screenCleared && !TargetsTexture(c)) {
-            ClearScreen(m_list);
+            // Not needed when that camera clears the whole screen itself.
+            const Rect r = c->pixelRect();
+            const bool covers = r.x <= 0.0f && r.y <= 0.0f && r.width >= static_cast<float>(Screen::width()) &&
+                                r.height >= static_cast<float>(Screen::height());
+            const bool clears = c->clearFlags == CameraClearFlags::Skybox || c->clearFlags == CameraClearFlags::SolidColor;
+            if (!(covers && clears && c->degenerateReason() == nullptr)) ClearScreen(m_list);
             screenCleared = true;
         }
         BuildCameraPass(m_list, *c);
@@ -284,7 +289,8 @@ void RenderSystem::CollectLights(DrawList& list) {
     for (const Light* l : m_lights)
         if (l->type == LightType::Directional && list.lights.size() - first < kMaxLights) add(l);
     if (list.lights.size() - first < kMaxLights) {
-        std::vector<const Light*> points;
+        auto& points = m_pointLights;
+        points.clear();
         for (const Light* l : m_lights)
             if (l->type != LightType::Directional) points.push_back(l);
         std::stable_sort(points.begin(), points.end(), [](const Light* a, const Light* b) { return a->intensity > b->intensity; });
@@ -367,14 +373,26 @@ void RenderSystem::CollectRenderers(DrawList& list, DrawPass& pass, const Camera
     for (Renderer* r : m_renderers) {
         const int layer = r->gameObject()->layer();
         if ((camera.cullingMask & (1 << layer)) == 0) continue;
-        const Bounds b = r->bounds();
+        // Meshes: the object's matrix once, for the bounds and the draw.
+        const Mesh* mesh = nullptr;
+        Matrix4x4 model;
+        Bounds b;
+        if (r->kind() == RendererKind::Mesh) {
+            const MeshFilter* filter = static_cast<const MeshRenderer*>(r)->filter();
+            mesh = filter != nullptr ? filter->sharedMesh() : nullptr;
+            if (mesh == nullptr || mesh->vertexCount() == 0) continue;
+            model = r->transform()->localToWorldMatrix();
+            b = mesh->bounds().Transformed(model);
+        } else {
+            b = r->bounds();
+        }
         const float depth = Vector3::Dot(b.center - eye, forward);
         const float limit = cull[static_cast<std::size_t>(layer)];
         if (limit > 0.0f && limit < far && depth > limit) continue;
         if (!frustum.Overlaps(b)) continue;
         r->m_visible = true;
         switch (r->kind()) {
-            case RendererKind::Mesh: AddMeshItems(static_cast<const MeshRenderer&>(*r), depth); break;
+            case RendererKind::Mesh: AddMeshItems(*r, *mesh, model, depth); break;
             case RendererKind::Sprite: AddSpriteItems(list, static_cast<const SpriteRenderer&>(*r), depth); break;
             case RendererKind::Particles:
                 AddParticleItems(list, static_cast<const ParticleSystemRenderer&>(*r), camera, depth);
@@ -395,22 +413,18 @@ void RenderSystem::Push(const DrawItem& item, const Material* material, const Re
     m_scratchItems.push_back(item);
 }
 
-void RenderSystem::AddMeshItems(const MeshRenderer& r, float depth) {
-    const MeshFilter* filter = r.filter();
-    const Mesh* mesh = filter != nullptr ? filter->sharedMesh() : nullptr;
-    if (mesh == nullptr || mesh->vertexCount() == 0) return;
-    const GpuHandle handle = MeshHandle(*mesh);
-    const Matrix4x4 model = r.transform()->localToWorldMatrix();
+void RenderSystem::AddMeshItems(const Renderer& r, const Mesh& mesh, const Matrix4x4& model, float depth) {
+    const GpuHandle handle = MeshHandle(mesh);
     const auto& materials = r.sharedMaterials();
     std::uint32_t first = 0;
-    for (int s = 0; s < mesh->subMeshCount(); ++s) {
-        const auto count = static_cast<std::uint32_t>(mesh->GetTriangles(s).size());
+    for (int s = 0; s < mesh.subMeshCount(); ++s) {
+        const auto count = static_cast<std::uint32_t>(mesh.GetTriangles(s).size());
         if (count > 0) {
             // Sub-meshes beyond the material list take the last material; none at all (or a
             // placeholder mesh) draws in the error colour.
             const Material* m = materials.empty() ? nullptr
                                                   : materials[std::min<std::size_t>(static_cast<std::size_t>(s), materials.size() - 1)].get();
-            if (mesh->isPlaceholder) m = nullptr;
+            if (mesh.isPlaceholder) m = nullptr;
             DrawItem item = MaterialItem(m, nullptr);
             item.mesh = handle;
             item.firstIndex = first;

@@ -165,7 +165,7 @@ private:
     void CollectLights(DrawList& list);
     void CollectRenderers(DrawList& list, DrawPass& pass, const Camera& camera);
     void Push(const DrawItem& item, const Material* material, const Renderer& r, float depth);
-    void AddMeshItems(const MeshRenderer& r, float depth);
+    void AddMeshItems(const Renderer& r, const Mesh& mesh, const Matrix4x4& model, float depth);
     void AddSpriteItems(DrawList& list, const SpriteRenderer& r, float depth);
     void AddParticleItems(DrawList& list, const ParticleSystemRenderer& r, const Camera& camera, float depth);
     void AppendCanvas(DrawList& list, DrawPass& pass, Camera* camera);
@@ -188,6 +188,7 @@ private:
     DrawList m_list;
     DrawList m_nowList;
     std::vector<Camera*> m_cameraOrder;
+    std::vector<const Light*> m_pointLights;
     std::vector<DrawItem> m_scratchItems;
     std::vector<SortEntry> m_sortScratch;
     std::vector<MeshVertex> m_uploadVertices;

@@ -48,6 +48,9 @@ public:
     // parts outside either are skipped. Call Apply to draw the result.
     void ReadPixels(const Rect& source, int destX, int destY, bool recalculateMipMaps = true);
     bool Reinitialize(int width, int height);
+    // Compresses the GPU copy. The backends keep 8-bit colour, so the picture stays as it is;
+    // what is drawn is refreshed as by Apply.
+    void Compress(bool highQuality) { ContentChanged(); }
 
     // Decodes PNG or JPG bytes into this texture (size and pixels replaced); false, texture
     // unchanged, for data stb cannot read.

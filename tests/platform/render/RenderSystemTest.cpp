@@ -144,11 +144,15 @@ TEST_F(RenderFixture, CamerasDrawByDepthTargetTexturesFirst) {
     EXPECT_NE(passes[0].target, 0u);
     EXPECT_EQ(passes[1].camera, second);
     EXPECT_EQ(passes[2].camera, camera);
-    EXPECT_EQ(backend.lastList().passes[1].clearValue, Color::black()) << "the screen is cleared before its first camera";
+    EXPECT_EQ(backend.lastList().passes.size(), 3u) << "the first screen camera clears the whole screen itself";
 
     second->clearFlags = CameraClearFlags::Depth;
     second->rect = Rect(0.5f, 0, 0.5f, 1);
     t.Step();
+    const DrawPass& clear = backend.lastList().passes[1];
+    EXPECT_EQ(clear.camera, nullptr) << "what no camera covers is cleared first";
+    EXPECT_TRUE(clear.clearColor);
+    EXPECT_EQ(clear.clearValue, Color::black());
     const DrawPass p = Passes()[1];
     EXPECT_FALSE(p.clearColor);
     EXPECT_TRUE(p.clearDepth);
