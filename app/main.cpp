@@ -12,6 +12,8 @@
 #include "platform/base/Application.h"
 #include "platform/base/Log.h"
 #include "app/AllTypes.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/backend/SdlMixerBackend.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/World.h"
@@ -81,6 +83,8 @@ int main(int argc, char** argv) {
     Application::Configure(settings);
 
     RegisterAllTypes();
+    // Without a device the game runs silent (one warning says so).
+    AudioSystem::SetDefaultBackend(OpenAudioDevice());
     World world;
     Display display;
     std::string error;
@@ -119,6 +123,7 @@ int main(int argc, char** argv) {
     }
     world.SendApplicationQuit();
     display.Close();
+    AudioSystem::SetDefaultBackend(nullptr);
     Log::Info("Game exited after " + std::to_string(world.time().frameCount) + " frames");
     return options.screenshot.empty() || shotSaved ? 0 : 1;
 }

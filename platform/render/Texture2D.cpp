@@ -71,6 +71,14 @@ void Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
     m_pixels = pixels;
 }
 
+void Texture2D::SwapPixels32(std::vector<Color32>& pixels) {
+    if (pixels.size() != m_pixels.size()) {
+        Log::Error("SwapPixels32 called with invalid number of pixels in the array");
+        return;
+    }
+    m_pixels.swap(pixels);
+}
+
 void Texture2D::SetPixels(const std::vector<Color>& pixels) {
     if (pixels.size() != m_pixels.size()) {
         Log::Error("SetPixels called with invalid number of pixels in the array");

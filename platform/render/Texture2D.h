@@ -36,6 +36,9 @@ public:
     std::vector<Color> GetPixels() const;
     // Ignored (with an error line) unless the count matches width * height.
     void SetPixels32(const std::vector<Color32>& pixels);
+    // Takes the pixels over without copying them (a video's pictures); `pixels` is left holding
+    // the texture's previous ones, for reuse. Ignored (with an error line) unless the count matches.
+    void SwapPixels32(std::vector<Color32>& pixels);
     void SetPixels(const std::vector<Color>& pixels);
     // Makes the pixels set since the last Apply the ones drawn (the GPU copy is refreshed the
     // next time the texture is drawn).

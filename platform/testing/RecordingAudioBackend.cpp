@@ -84,25 +84,23 @@ void RecordingAudioBackend::SetPaused(VoiceId voice, bool paused) {
     Record(paused ? AudioEvent::Kind::Pause : AudioEvent::Kind::Resume, voice);
 }
 
+// A change is written down only when it changes something.
+template <class V, class Apply>
+void RecordingAudioBackend::Change(VoiceId voice, V VoiceSettings::*field, V value, AudioEvent::Kind kind, Apply apply) {
+    const Voice* v = Find(voice);
+    if (v == nullptr || v->settings.*field == value) return;
+    apply();
+    Record(kind, voice);
+}
+
 void RecordingAudioBackend::SetVolume(VoiceId voice, float volume) {
-    const Voice* v = Find(voice);
-    if (v == nullptr || v->settings.volume == volume) return;
-    NullAudioBackend::SetVolume(voice, volume);
-    Record(AudioEvent::Kind::Volume, voice);
+    Change(voice, &VoiceSettings::volume, volume, AudioEvent::Kind::Volume, [&] { NullAudioBackend::SetVolume(voice, volume); });
 }
-
 void RecordingAudioBackend::SetPitch(VoiceId voice, float pitch) {
-    const Voice* v = Find(voice);
-    if (v == nullptr || v->settings.pitch == pitch) return;
-    NullAudioBackend::SetPitch(voice, pitch);
-    Record(AudioEvent::Kind::Pitch, voice);
+    Change(voice, &VoiceSettings::pitch, pitch, AudioEvent::Kind::Pitch, [&] { NullAudioBackend::SetPitch(voice, pitch); });
 }
-
 void RecordingAudioBackend::SetLoop(VoiceId voice, bool loop) {
-    const Voice* v = Find(voice);
-    if (v == nullptr || v->settings.loop == loop) return;
-    NullAudioBackend::SetLoop(voice, loop);
-    Record(AudioEvent::Kind::Loop, voice);
+    Change(voice, &VoiceSettings::loop, loop, AudioEvent::Kind::Loop, [&] { NullAudioBackend::SetLoop(voice, loop); });
 }
 
 void RecordingAudioBackend::Seek(VoiceId voice, double seconds) {

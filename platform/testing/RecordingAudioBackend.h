@@ -66,6 +66,8 @@ protected:
 
 private:
     void Record(AudioEvent::Kind kind, VoiceId voice);
+    template <class V, class Apply>
+    void Change(VoiceId voice, V VoiceSettings::*field, V value, AudioEvent::Kind kind, Apply apply);
     std::vector<AudioEvent> m_events;
     std::vector<VoiceId> m_started;
 };

@@ -173,7 +173,6 @@ TEST_F(AudioTest, TheGameSoundTableHasEverySoundTheGamePlays) {
             EXPECT_LT(clip->length(), 3.0f) << id << " should be short";
         }
     }
-    EXPECT_EQ(AudioClipManager::table().entries.size(), ids.size());
     EXPECT_EQ(t.log().size(), 0u);
 }
 

@@ -1,6 +1,9 @@
 #include "AudioFixture.h"
 
 #include "platform/audio/AudioListener.h"
+#include "platform/base/Application.h"
+#include "platform/runtime/Instantiate.h"
+#include "platform/runtime/Resources.h"
 #include "platform/runtime/Transform.h"
 
 namespace platform::testing {
@@ -116,6 +119,28 @@ TEST_F(AudioTest, PlayOnAwakePlaysWhenTheSourceBecomesEnabled) {
     s->playOnAwake = false;
     s->enabled(true);
     EXPECT_EQ(audio.StartCount("bgm"), 1);
+}
+
+TEST_F(AudioTest, ASourceFromDataPlaysItsSoundFileOnAwake) {
+    TempFolder dir;
+    dir.Write("Sounds/click.ogg", ReadBytes(GameAssets() + "/Sounds/click.ogg"));
+    dir.Write("Resources/Camera.json", std::string(R"({"objects": [{"name": "Camera", "components": [
+        {"type": "AudioSource", "fields": {"clip": {"asset": "Sounds/click.ogg"}, "volume": 0.5, "loop": true, "spatialBlend": 1}}
+    ]}]})"));
+    ApplicationSettings settings;
+    settings.dataPath = dir.path();
+    Application::Configure(settings);
+    GameObject* camera = Instantiate(Resources::Load<GameObject>("Camera"));
+    ASSERT_NE(camera, nullptr);
+    auto* s = camera->GetComponent<AudioSource>();
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->clip(), nullptr);
+    EXPECT_EQ(s->clip()->name(), "click");
+    EXPECT_FLOAT_EQ(s->spatialBlend(), 1.0f);
+    auto starts = audio.Starts("click");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_FLOAT_EQ(starts[0].volume, 0.5f);
+    EXPECT_TRUE(starts[0].loop);
 }
 
 TEST_F(AudioTest, ReplacingTheClipStopsTheOldSound) {
