@@ -1,63 +1,30 @@
-// The game's executable: reads its settings, makes the engine world, opens build scene 0 and
-// runs frames until the game quits (or, with --frames N, for N frames).
+// The game's executable: reads its command line and settings, makes the engine world, opens
+// build scene 0 and runs frames until the game quits (or, with --frames N, for N frames).
 
 #include <chrono>
-#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <thread>
 
+#include "app/AllTypes.h"
+#include "app/Options.h"
+#include "core/BuildSettings.h"
 #include "platform/base/Application.h"
 #include "platform/base/Log.h"
-#include "app/AllTypes.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/World.h"
 
-namespace {
-
-struct Options {
-    int frames = -1;  // -1: until quit
-    std::string assets = "assets";
-    bool headless = true;
-};
-
-bool Parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (a == "--frames") {
-            const char* v = next();
-            if (v == nullptr) return false;
-            o.frames = std::atoi(v);
-        } else if (a == "--assets") {
-            const char* v = next();
-            if (v == nullptr) return false;
-            o.assets = v;
-        } else if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--help" || a == "-h") {
-            return false;
-        } else {
-            std::cerr << "unknown option " << a << "\n";
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     Options options;
-    if (!Parse(argc, argv, options)) {
-        std::cerr << "usage: truckgame [--frames N] [--assets DIR] [--headless]\n";
-        return 2;
-    }
+    if (auto stop = ParseCommandLine(argc, argv, options, std::cout, std::cerr)) return *stop;
+
     using namespace platform;
     ApplicationSettings settings;
     settings.dataPath = options.assets;
     Application::Configure(settings);
+    if (!BuildSettings::Load((std::filesystem::path(options.assets) / "Settings.json").string())) return 1;
 
     RegisterAllTypes();
     World world;
@@ -77,7 +44,7 @@ int main(int argc, char** argv) {
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
-        if (options.headless && options.frames >= 0) dt = 1.0f / 60.0f;  // a scripted run is reproducible
+        if (options.frames >= 0) dt = 1.0f / 60.0f;  // a scripted run is reproducible
         world.Step(dt);
         if (options.frames < 0) std::this_thread::sleep_until(now + frameBudget);
     }
