@@ -31,7 +31,7 @@ public:
     // the current one when it already is of that kind; nullptr for a type that is no transform.
     // Refs to the old transform read as empty afterwards.
     Transform* ReplaceTransform(const TypeInfo& type);
-    template <class T>
+    template <DeclaredObject T>
     T* ReplaceTransform() {
         return static_cast<T*>(ReplaceTransform(T::StaticType()));
     }
@@ -46,10 +46,13 @@ public:
 
     bool activeSelf() const { return m_activeSelf; }
     bool activeInHierarchy() const { return m_activeInHierarchy; }
+    // Inside its own or an ancestor's destroy: callbacks are running, the memory goes after.
+    bool tearingDown() const { return m_tearingDown; }
     void SetActive(bool value);
 
-    // Adds a component: Awake and OnEnable run inside the call when the object is active.
-    template <class T>
+    // Adds a component: Awake and OnEnable run inside the call when the object is active. T must
+    // declare its own type (PLATFORM_OBJECT), or this would make its base.
+    template <DeclaredObject T>
     T* AddComponent() {
         static_assert(std::is_base_of_v<Component, T>);
         return static_cast<T*>(AddComponentOfType(T::StaticType()));
@@ -123,7 +126,8 @@ private:
     friend class Scene;
     GameObject(std::string name);
     void RecomputeActive(bool parentActive);
-    void RemoveDestroyedComponents();
+    // Detaches a component from the list; the caller takes ownership.
+    std::unique_ptr<Component> TakeComponent(Component* c);
 
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
@@ -131,7 +135,7 @@ private:
     int m_layer = 0;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;  // set once placed
-    bool m_tearingDown = false;        // inside DestroyImmediate
+    bool m_tearingDown = false;        // its subtree is being destroyed (callbacks under way)
     Scene* m_scene = nullptr;          // roots only; children ask their root
 };
 

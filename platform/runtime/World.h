@@ -6,9 +6,21 @@
 // (platform::testing::TestWorld), so no state leaks between tests: static state of the game
 // registers a reset with AddStaticReset and is cleared whenever a world is made or dropped.
 //
-// Frame order: input; pending Starts; FixedUpdate 0..n times at the fixed step, each followed by
-// the fixed-step systems (physics and its contacts); Update; delayed calls and routines; tweens;
-// LateUpdate; rendering; end-of-frame work; deferred destroys; a requested scene switch.
+// Frame order (FramePhase names the points where systems join):
+//   1. Input: devices are read into the input service; screen-space canvases follow the screen.
+//   2. Pending Starts.
+//   3. PointerEvents: input consumers turn this frame's input into events: the interface event
+//      system (hook order 0) and the 2D sprite toolkit's touches. Every FixedUpdate and Update
+//      of the frame sees what they did.
+//   4. FixedUpdate 0..n times at the fixed step, each followed by FixedStep (physics and its
+//      contacts, fixed-update tweens).
+//   5. Update.
+//   6. AfterUpdate: delayed calls, then routines.
+//   7. Tweens.
+//   8. LateUpdate.
+//   9. Render: layouts rebuilt, then drawing.
+//  10. EndOfFrame: end-of-frame routines, screen read-back, background loads advance.
+//  11. Deferred destroys, then a requested scene switch.
 
 #include <cstdint>
 #include <exception>
@@ -32,7 +44,8 @@ class GameObject;
 class Scene;
 
 enum class FramePhase {
-    Input,       // read devices, feed the input service
+    Input,          // read devices, feed the input service
+    PointerEvents,  // after the pending Starts, before FixedUpdate: input becomes events
     FixedStep,   // after each FixedUpdate pass: the physics step and its contacts
     AfterUpdate, // after Update: delayed calls, routines
     Tweens,      // after delayed calls, before LateUpdate
@@ -155,13 +168,15 @@ public:
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
 
-    // Runs fn, logging and swallowing what it throws, naming `context`.
+    // Runs fn, logging and swallowing what it throws, naming `context` (when it still exists:
+    // fn may have destroyed it).
     template <class Fn>
     void Guard(const Object* context, const char* what, Fn&& fn) {
+        const ObjectHandle handle = context != nullptr ? context->handle() : ObjectHandle{};
         try {
             fn();
         } catch (...) {
-            ReportException(context, what, std::current_exception());
+            ReportException(ObjectTable::Instance().Resolve(handle), what, std::current_exception());
         }
     }
     void ReportException(const Object* context, const char* what, std::exception_ptr e);
@@ -176,6 +191,10 @@ public:
     // For the benchmark: dispatch one Update pass without the rest of the frame.
     void DispatchUpdateOnly();
 
+    // Frees destroyed objects whose memory waited for a routine's step to end (the scheduler
+    // calls it when the outermost step returns).
+    void FreeReleased();
+
 private:
     friend class GameObject;
     friend class Behaviour;
@@ -188,10 +207,13 @@ private:
     void CompactLists();
     void Register(Behaviour* b);
     void Unregister(Behaviour* b);
-    void DestroyTree(GameObject* go);
+    void RunTeardownCallbacks(const std::vector<Ref<Component>>& comps);
+    void DestroyObjectNow(GameObject* go);
     void DestroyComponentNow(Component* c);
+    void Release(std::unique_ptr<Object> gone);
     void ActivateScene(Scene& scene);
-    void DropScene(Scene* scene);
+    void DropScene(Scene* scene, Scene* successor);
+    bool RefuseSceneSwitchInTeardown(const std::string& what) const;
 
     static World* s_current;
     World* m_previous = nullptr;
@@ -211,6 +233,8 @@ private:
         double due;  // scaled game time
     };
     std::vector<PendingDestroy> m_pendingDestroy;
+    int m_teardownDepth = 0;                        // destroys and scene drops under way
+    std::vector<std::unique_ptr<Object>> m_released;  // freed once no routine is in its step
     std::vector<std::function<void()>> m_endOfFrame;
 
     struct Hook {
