@@ -16,7 +16,6 @@
 #include <epoxy/gl.h>
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -26,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BareGl.h"
 #include "bench/RatioReporter.h"
 #include "platform/backend/GameWindow.h"
 #include "platform/base/LogCapture.h"
@@ -51,17 +51,7 @@ constexpr int kMaterials = 50;
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 
-std::unique_ptr<GameWindow> OpenOffscreen() {
-    WindowOptions o;
-    o.offscreen = true;
-    o.width = kWidth;
-    o.height = kHeight;
-    o.vsync = false;
-    std::string error;
-    auto w = GameWindow::Open(o, error);
-    if (!w) std::fprintf(stderr, "no offscreen OpenGL: %s\n", error.c_str());
-    return w;
-}
+std::unique_ptr<GameWindow> OpenOffscreen() { return bench::OpenOffscreen(kWidth, kHeight); }
 
 // The scene of the frame benchmark, built the same way for both sides.
 struct Crowd {
@@ -116,24 +106,6 @@ void BM_FrameEngine(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameEngine)->Unit(benchmark::kMillisecond);
 
-GLuint Compile(const std::string& vs, const std::string& fs) {
-    auto stage = [](GLenum kind, const std::string& text) {
-        GLuint s = glCreateShader(kind);
-        const char* p = text.c_str();
-        glShaderSource(s, 1, &p, nullptr);
-        glCompileShader(s);
-        return s;
-    };
-    GLuint prog = glCreateProgram();
-    GLuint v = stage(GL_VERTEX_SHADER, vs), f = stage(GL_FRAGMENT_SHADER, fs);
-    glAttachShader(prog, v);
-    glAttachShader(prog, f);
-    glLinkProgram(prog);
-    glDeleteShader(v);
-    glDeleteShader(f);
-    return prog;
-}
-
 struct BareMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei count = 0;
@@ -174,7 +146,7 @@ void BM_FrameBareGl(benchmark::State& state) {
     }
     RenderSystem::Current().backend(nullptr);  // the engine draws nothing from here on
     const Shader* diffuse = Shader::Find("Diffuse");
-    GLuint prog = Compile(diffuse->vertexSource(), diffuse->fragmentSource());
+    GLuint prog = bench::Compile(diffuse->vertexSource(), diffuse->fragmentSource());
     BareMesh cube = Upload(*Primitives::Get(PrimitiveType::Cube));
     BareMesh sphere = Upload(*Primitives::Get(PrimitiveType::Sphere));
     GLuint white = 0;
@@ -313,9 +285,7 @@ int BareWindow() {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--bare-window") return BareWindow();
-    setenv("LP_NUM_THREADS", "0", 0);
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    bench::SteadySoftwareRenderer();
     platform::ScopedLogCapture quiet;
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
