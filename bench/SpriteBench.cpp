@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/GlBenchSupport.h"
+#include "bench/BareGl.h"
 #include "bench/RatioReporter.h"
 #include "platform/backend/GameWindow.h"
 #include "platform/base/LogCapture.h"
@@ -170,7 +170,7 @@ void DrawDirect(benchmark::State& state, bool perQuad) {
     if (!Ready(s, state)) return;
     RenderSystem::Current().backend(nullptr);  // the engine draws nothing from here on
     const Shader* shader = Shader::Find("Sprites/Default");
-    GLuint prog = bench::CompileProgram(shader->vertexSource(), shader->fragmentSource());
+    GLuint prog = bench::Compile(shader->vertexSource(), shader->fragmentSource());
     GLuint atlas = UploadTexture(*s.atlas->texture());
     GLuint font = UploadTexture(*s.font->texture());
 
@@ -292,6 +292,7 @@ BENCHMARK(BM_SpritesDirectPerQuad)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    bench::SteadySoftwareRenderer();
     platform::ScopedLogCapture quiet;
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
