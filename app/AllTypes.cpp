@@ -3,6 +3,7 @@
 #include "core/CoreTypes.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/video/VideoTypes.h"
 #include "platform/device/DeviceTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
@@ -10,7 +11,6 @@
 #include "platform/sprite2d/Sprite2DTypes.h"
 #include "platform/tween/TweenTypes.h"
 #include "platform/ui/UiTypes.h"
-#include "platform/video/VideoTypes.h"
 #include "ui/InterfaceTypes.h"
 
 void RegisterAllTypes() {
