@@ -1,6 +1,8 @@
 #include "app/AllTypes.h"
 
 #include "core/CoreTypes.h"
+#include "platform/audio/AudioTypes.h"
+#include "platform/video/VideoTypes.h"
 #include "platform/device/DeviceTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
@@ -13,6 +15,8 @@ void RegisterAllTypes() {
     platform::RegisterRuntimeTypes();
     platform::RegisterDeviceTypes();
     platform::RegisterRenderTypes();
+    platform::RegisterAudioTypes();
+    platform::RegisterVideoTypes();
     platform::RegisterPhysicsTypes();
     platform::RegisterUiTypes();
     platform::RegisterTweenTypes();

@@ -10,6 +10,8 @@
 #include "platform/base/Application.h"
 #include "platform/base/Log.h"
 #include "app/AllTypes.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/backend/SdlMixerBackend.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/World.h"
@@ -60,6 +62,8 @@ int main(int argc, char** argv) {
     Application::Configure(settings);
 
     RegisterAllTypes();
+    // Without a device the game runs silent (one warning says so).
+    AudioSystem::SetDefaultBackend(OpenAudioDevice());
     World world;
 
     if (!SceneManager::LoadBuildList() || SceneManager::buildList().empty()) {
@@ -82,6 +86,7 @@ int main(int argc, char** argv) {
         if (options.frames < 0) std::this_thread::sleep_until(now + frameBudget);
     }
     world.SendApplicationQuit();
+    AudioSystem::SetDefaultBackend(nullptr);
     Log::Info("Game exited after " + std::to_string(world.time().frameCount) + " frames");
     return 0;
 }

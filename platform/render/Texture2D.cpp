@@ -17,7 +17,7 @@
 namespace platform {
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool)
-    : m_width(std::max(1, width)), m_height(std::max(1, height)), m_format(format) {
+    : Texture(std::max(1, width), std::max(1, height)), m_format(format) {
     // A new texture reads as half-transparent grey until the game writes it.
     m_pixels.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), Color32(205, 205, 205, 205));
 }
@@ -66,6 +66,14 @@ void Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
         return;
     }
     m_pixels = pixels;
+}
+
+void Texture2D::SwapPixels32(std::vector<Color32>& pixels) {
+    if (pixels.size() != m_pixels.size()) {
+        Log::Error("SwapPixels32 called with invalid number of pixels in the array");
+        return;
+    }
+    m_pixels.swap(pixels);
 }
 
 void Texture2D::SetPixels(const std::vector<Color>& pixels) {

@@ -148,8 +148,10 @@ void EventListBase::RemovePersistentListener(std::size_t index) {
     if (index < m_persistent.size()) m_persistent.erase(m_persistent.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-void EventListBase::InvokePersistent(const Variant* eventValue) const {
-    // A listener may change this list (or destroy its owner); work from a copy.
+bool EventListBase::InvokePersistent(const Variant* eventValue) const {
+    if (m_persistent.empty()) return true;
+    // A listener may change this list (or destroy its holder); work from a copy.
+    LifeWatch::Scope alive(m_watch);
     const std::vector<PersistentListener> listeners = m_persistent;
     for (const PersistentListener& l : listeners) {
         Object* target = l.target.get();
@@ -161,12 +163,13 @@ void EventListBase::InvokePersistent(const Variant* eventValue) const {
         }
         const Variant arg = l.hasArgument ? l.argument : (eventValue != nullptr ? *eventValue : Variant{});
         CallMethod(*receiver, l.method, arg);
+        if (alive.ended()) return false;
     }
+    return true;
 }
 
 void EventList::Invoke() {
-    InvokePersistent(nullptr);
-    m_code.Raise();
+    if (InvokePersistent(nullptr)) m_code.Raise();
 }
 
 bool ReadPersistentListeners(const nlohmann::json& j, EventListBase& out, SerializeContext& ctx) {

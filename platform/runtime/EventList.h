@@ -7,7 +7,13 @@
 //
 // Data listeners are resolved when the list is invoked, so a target destroyed since is skipped
 // quietly; a component or method that is not there is logged and skipped. Listener calls are not
-// guarded: what one throws reaches the caller of Invoke.
+// guarded: what one throws reaches the caller of Invoke. A listener may destroy the object that
+// holds the list (a button destroyed by its own click): the invoke stops there.
+//
+// Code listeners follow Event's rules (Event.h): a component passes itself as the owner,
+//     bar->onValueChanged.AddListener(this, [this](float v) { Scroll(v); });
+// and is never called once it is destroyed; the owner-less form is for captures that outlive
+// the list.
 //
 // In data (a field of a component):
 //   "onClick": [ {"target": {"ref": 12}, "component": "UI_Game", "method": "PressDBtn"},
@@ -24,6 +30,7 @@
 #include <vector>
 
 #include "platform/runtime/Event.h"
+#include "platform/runtime/LifeWatch.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Variant.h"
 
@@ -50,15 +57,18 @@ public:
     void ClearPersistentListeners() { m_persistent.clear(); }
 
 protected:
-    // `eventValue` goes to listeners without a constant argument (null: no argument).
-    void InvokePersistent(const Variant* eventValue) const;
+    // `eventValue` goes to listeners without a constant argument (null: no argument). False when
+    // a listener destroyed this list.
+    bool InvokePersistent(const Variant* eventValue) const;
 
 private:
     std::vector<PersistentListener> m_persistent;
+    LifeWatch m_watch;
 };
 
 class EventList : public EventListBase {
 public:
+    Id AddListener(const Object* owner, std::function<void()> fn) { return m_code.Add(owner, std::move(fn)); }
     Id AddListener(std::function<void()> fn) { return m_code.Add(std::move(fn)); }
     void RemoveListener(Id id) { m_code.Remove(id); }
     // The code listeners; data listeners stay.
@@ -90,6 +100,7 @@ Variant ToEventVariant(const T& v) {
 template <class T>
 class EventListOf : public EventListBase {
 public:
+    Id AddListener(const Object* owner, std::function<void(T)> fn) { return m_code.Add(owner, std::move(fn)); }
     Id AddListener(std::function<void(T)> fn) { return m_code.Add(std::move(fn)); }
     void RemoveListener(Id id) { m_code.Remove(id); }
     void RemoveAllListeners() { m_code.Clear(); }
@@ -97,8 +108,7 @@ public:
 
     void Invoke(T value) {
         const Variant v = detail::ToEventVariant(value);
-        InvokePersistent(&v);
-        m_code.Raise(value);
+        if (InvokePersistent(&v)) m_code.Raise(value);
     }
 
 private:

@@ -10,8 +10,10 @@ EventTrigger::Entry& EventTrigger::GetOrAddEntry(EventTriggerType id) {
 }
 
 void EventTrigger::Run(EventTriggerType id, BaseEventData& d) {
-    // Entries may be added by a listener; index, do not iterate.
-    for (std::size_t i = 0; i < triggers.size(); ++i)
+    // Entries may be added by a listener, and a listener may destroy this trigger: index, do not
+    // iterate, and stop once it is gone.
+    Ref<EventTrigger> self(this);
+    for (std::size_t i = 0; self && i < triggers.size(); ++i)
         if (triggers[i].eventID == id) triggers[i].callback.Invoke(d);
 }
 

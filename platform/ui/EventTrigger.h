@@ -34,12 +34,12 @@ enum class EventTriggerType {
 // added in code (given the event).
 class TriggerEvent : public EventListBase {
 public:
+    Id AddListener(const Object* owner, std::function<void(BaseEventData&)> fn) { return m_code.Add(owner, std::move(fn)); }
     Id AddListener(std::function<void(BaseEventData&)> fn) { return m_code.Add(std::move(fn)); }
     void RemoveListener(Id id) { m_code.Remove(id); }
     void RemoveAllListeners() { m_code.Clear(); }
     void Invoke(BaseEventData& data) {
-        InvokePersistent(nullptr);
-        m_code.Raise(data);
+        if (InvokePersistent(nullptr)) m_code.Raise(data);
     }
 
 private:

@@ -22,20 +22,41 @@ RectTransform* ScrollRect::viewRect() const {
 }
 
 void ScrollRect::horizontalScrollbar(Scrollbar* bar) {
-    if (Scrollbar* old = m_hBar.get()) old->onValueChanged.RemoveListener(m_hListener);
+    StopListening(0);
     m_hBar = bar;
-    if (bar != nullptr) m_hListener = bar->onValueChanged.AddListener([this](float v) { SetNormalizedPosition(v, 0); });
+    if (isActiveAndEnabled()) Listen(0);
 }
 
 void ScrollRect::verticalScrollbar(Scrollbar* bar) {
-    if (Scrollbar* old = m_vBar.get()) old->onValueChanged.RemoveListener(m_vListener);
+    StopListening(1);
     m_vBar = bar;
-    if (bar != nullptr) m_vListener = bar->onValueChanged.AddListener([this](float v) { SetNormalizedPosition(v, 1); });
+    if (isActiveAndEnabled()) Listen(1);
 }
 
-void ScrollRect::OnEnable() { m_hasPrev = false; }
+// The view follows its bars while it is enabled. The bars may sit anywhere in the scene and
+// outlive the view, so the listeners go with the view (and name it as their owner besides).
+void ScrollRect::Listen(int axis) {
+    Scrollbar* bar = (axis == 0 ? m_hBar : m_vBar).get();
+    std::uint64_t& id = axis == 0 ? m_hListener : m_vListener;
+    if (bar == nullptr || id != 0) return;
+    id = bar->onValueChanged.AddListener(this, [this, axis](float v) { SetNormalizedPosition(v, axis); });
+}
+
+void ScrollRect::StopListening(int axis) {
+    std::uint64_t& id = axis == 0 ? m_hListener : m_vListener;
+    if (Scrollbar* bar = (axis == 0 ? m_hBar : m_vBar).get()) bar->onValueChanged.RemoveListener(id);
+    id = 0;
+}
+
+void ScrollRect::OnEnable() {
+    m_hasPrev = false;
+    Listen(0);
+    Listen(1);
+}
 
 void ScrollRect::OnDisable() {
+    StopListening(0);
+    StopListening(1);
     m_dragging = false;
     m_scrolling = false;
     m_velocity = Vector2::zero();

@@ -79,6 +79,8 @@ protected:
     virtual void SetContentAnchoredPosition(const Vector2& position);
 
 private:
+    void Listen(int axis);
+    void StopListening(int axis);
     void UpdateBounds();
     Vector2 CalculateOffset(const Vector2& delta) const;
     void SetNormalizedPosition(float value, int axis);

@@ -5,6 +5,7 @@
 #include "platform/render/RenderTypes.h"
 #include "platform/runtime/TypeBuilder.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CameraBridge.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/EventTrigger.h"
@@ -43,6 +44,7 @@ struct JsonCodec<EventTrigger::Entry, void> {
 void RegisterUiTypes() {
     RegisterDeviceTypes();
     RegisterRenderTypes();
+    InstallUiCameraBridge();
     auto& r = TypeRegistry::Instance();
     if (r.FindEnum<RenderMode>() != nullptr) return;
     r.Type<RectTransform>();

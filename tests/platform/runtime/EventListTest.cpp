@@ -78,6 +78,79 @@ TEST_F(EventLists, ListenersAreNotGuarded) {
     EXPECT_THROW(list.Invoke(), std::runtime_error);
 }
 
+// Listeners owned by a component: a lambda that captured it never runs once it is gone.
+TEST_F(EventLists, OwnedListenersDieWithTheirOwner) {
+    Event<int> event;
+    Crate* listener = GameObject::Create("Listener")->AddComponent<Crate>();
+    int seen = 0;
+    event.Add(listener, [listener](int v) { listener->heard = v; });
+    event.Add([&](int v) { seen = v; });
+    event.Raise(1);
+    EXPECT_EQ(listener->heard, 1);
+    EXPECT_EQ(event.Count(), 2u);
+
+    Object::DestroyImmediate(listener->gameObject());
+    event.Raise(2);  // would write into the freed component
+    EXPECT_EQ(seen, 2) << "owner-less listeners stay";
+    EXPECT_EQ(event.Count(), 1u) << "the dead owner's listener is dropped";
+
+    EXPECT_EQ(event.Add(crate, nullptr), 0u);
+    Object::DestroyImmediate(crate);
+    EXPECT_EQ(event.Add(crate, [](int) { FAIL() << "added for a destroyed owner"; }), 0u);
+    EXPECT_EQ(event.Add(nullptr, [](int) {}), 0u);
+    EXPECT_TRUE(t.log().Contains("no owner", LogLevel::Error));
+    event.Raise(3);
+}
+
+TEST_F(EventLists, AnOwnerDestroyedDuringARaiseIsNotCalledAfterwards) {
+    EventList list;
+    Crate* later = GameObject::Create("Later")->AddComponent<Crate>();
+    list.AddListener(crate, [&] { Object::DestroyImmediate(later->gameObject()); });
+    list.AddListener(later, [later] { ++later->opened; });
+    list.Invoke();
+    EXPECT_EQ(list.listenerCount(), 1u);
+}
+
+// A listener that destroys the object holding the list (a button destroyed by its own click):
+// the rest of the list must not be read from freed memory.
+struct HolderCase {
+    const char* name;
+    bool byDataListener;
+};
+
+class ListHolderDestroyed : public EventLists, public ::testing::WithParamInterface<HolderCase> {};
+
+TEST_P(ListHolderDestroyed, TheInvokeStopsThere) {
+    GameObject* holderObject = GameObject::Create("Holder");
+    Crate* holder = holderObject->AddComponent<Crate>();
+    GameObject* doomed = holderObject;
+    int after = 0;
+    if (GetParam().byDataListener) {
+        // The data listener wakes a relay crate, whose Awake destroys the holder.
+        GameObject* relayObject = GameObject::Create("Relay");
+        relayObject->SetActive(false);
+        Crate* relay = relayObject->AddComponent<Crate>();
+        Crate::awakeHook = [&](Crate&) { Object::DestroyImmediate(doomed); };
+        holder->onOpen.AddPersistentListener({Ref<Object>(relayObject), "", "SetActive", true, Variant(true)});
+        holder->onOpen.AddPersistentListener({Ref<Object>(relay), "", "Open", false, {}});
+        holder->onOpen.AddListener([&] { ++after; });
+        holder->onOpen.Invoke();
+        Crate::awakeHook = nullptr;
+        EXPECT_EQ(relay->opened, 0) << "the second data listener is not read";
+        EXPECT_EQ(after, 0);
+    } else {
+        holder->onCount.AddListener([&](int) { Object::DestroyImmediate(doomed); });
+        holder->onCount.AddListener([&](int) { ++after; });
+        holder->onCount.Invoke(5);
+        EXPECT_EQ(after, 0);
+    }
+    EXPECT_FALSE(Object::IsAlive(GameObject::Find("Holder")));
+}
+
+INSTANTIATE_TEST_SUITE_P(EventLists, ListHolderDestroyed,
+                         ::testing::Values(HolderCase{"ByADataListener", true}, HolderCase{"ByACodeListener", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(EventLists, ObjectSwitchesCanBeBoundInData) {
     EventList list;
     GameObject* panel = GameObject::Create("Panel");

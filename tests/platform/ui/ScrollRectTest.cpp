@@ -145,6 +145,28 @@ TEST_F(ScrollTest, NormalizedPositionAndScrollbarFollowTheContent) {
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 1e-4f);
 }
 
+// The bar may sit outside the view and outlive it.
+TEST_F(ScrollTest, TheBarLetsGoOfAViewThatIsDisabledOrDestroyed) {
+    RectTransform* barRect = Element("bar", nullptr, {150, 0}, {20, 200});
+    auto* bar = Add<Scrollbar>(barRect);
+    bar->handleRect(RectTransform::Create("handle", barRect));
+    bar->direction(Scrollbar::Direction::BottomToTop);
+    scroll->verticalScrollbar(bar);
+    EXPECT_EQ(bar->onValueChanged.listenerCount(), 1u);
+
+    scroll->enabled(false);
+    EXPECT_EQ(bar->onValueChanged.listenerCount(), 0u);
+    bar->value(0.5f);
+    EXPECT_NEAR(y(), 0, 1e-3f) << "a disabled view does not follow its bar";
+    scroll->enabled(true);
+    bar->value(0.0f);
+    EXPECT_NEAR(y(), 800, 1e-2f);
+
+    Object::DestroyImmediate(scroll->gameObject());
+    EXPECT_EQ(bar->onValueChanged.listenerCount(), 0u);
+    bar->value(0.25f);  // would scroll the freed view
+}
+
 TEST_F(ScrollTest, WheelScrollsBySensitivity) {
     scroll->scrollSensitivity = 20;
     testing::MoveMouse({400, 300});
