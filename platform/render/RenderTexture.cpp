@@ -29,13 +29,17 @@ void RenderTexture::height(int value) {
 }
 
 bool RenderTexture::Create() {
-    m_created = true;
-    return true;
+    if (RenderSystem* rs = RenderSystem::CurrentOrNull(); rs != nullptr && rs->backend() != nullptr)
+        m_created = rs->TextureHandle(this) != 0;
+    else
+        m_created = true;
+    return m_created;
 }
 
 void RenderTexture::Release() {
     m_created = false;
-    ++m_version;
+    gpu.Release(GpuKind::Texture);
+    ContentChanged();
 }
 
 RenderTexture* RenderTexture::active() {

@@ -38,15 +38,11 @@ public:
     static RenderTexture* active();
     static void active(RenderTexture* value);
 
-    // Counts size changes and releases, so the backend knows its copy is stale.
-    unsigned version() const { return m_version; }
-    void MarkCreated(bool created) { m_created = created; }
 
 private:
     int m_depth;
     RenderTextureFormat m_format;
     bool m_created = false;
-    unsigned m_version = 1;
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/Color.h"
+#include "platform/render/Rect.h"
 #include "platform/render/Texture.h"
 
 namespace platform {
@@ -39,9 +40,17 @@ public:
     // the texture's previous ones, for reuse. Ignored (with an error line) unless the count matches.
     void SwapPixels32(std::vector<Color32>& pixels);
     void SetPixels(const std::vector<Color>& pixels);
-    // Uploads to the GPU once a backend exists; for now the pixels are the texture.
-    void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false) {}
+    // Makes the pixels set since the last Apply the ones drawn (the GPU copy is refreshed the
+    // next time the texture is drawn).
+    void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false) { ContentChanged(); }
+    // Copies pixels of the active render target (RenderTexture::active(), or the screen as drawn
+    // so far this frame) into this texture with the source's lower left at (destX, destY). The
+    // parts outside either are skipped. Call Apply to draw the result.
+    void ReadPixels(const Rect& source, int destX, int destY, bool recalculateMipMaps = true);
     bool Reinitialize(int width, int height);
+    // Compresses the GPU copy. The backends keep 8-bit colour, so the picture stays as it is;
+    // what is drawn is refreshed as by Apply.
+    void Compress(bool highQuality) { ContentChanged(); }
 
     // Decodes PNG or JPG bytes into this texture (size and pixels replaced); false, texture
     // unchanged, for data stb cannot read.

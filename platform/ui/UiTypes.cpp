@@ -100,7 +100,7 @@ void RegisterUiTypes() {
         .Field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold)
         .Method("SetNativeSize", &Image::SetNativeSize);
     r.Type<RawImage>()
-        .Property<Ref<Texture2D>>("texture", [](const RawImage& i) { return Ref<Texture2D>(i.texture()); }, [](RawImage& i, Ref<Texture2D> t) { i.texture(t.get()); })
+        .Property<Ref<Texture2D>>("texture", [](const RawImage& i) { return Ref<Texture2D>(dynamic_cast<Texture2D*>(i.texture())); }, [](RawImage& i, Ref<Texture2D> t) { i.texture(t.get()); })
         .Method("SetNativeSize", &RawImage::SetNativeSize);
     r.Type<Mask>().Property<bool>("showMaskGraphic", [](const Mask& m) { return m.showMaskGraphic(); }, [](Mask& m, bool v) { m.showMaskGraphic(v); });
     r.Type<RectMask2D>();
