@@ -95,8 +95,9 @@ TEST_F(EventLists, OwnedListenersDieWithTheirOwner) {
     EXPECT_EQ(event.Count(), 1u) << "the dead owner's listener is dropped";
 
     EXPECT_EQ(event.Add(crate, nullptr), 0u);
-    Object::DestroyImmediate(crate);
-    EXPECT_EQ(event.Add(crate, [](int) { FAIL() << "added for a destroyed owner"; }), 0u);
+    Object asset("asset");  // destroyed, but its memory stays with whoever holds it
+    Object::DestroyImmediate(&asset);
+    EXPECT_EQ(event.Add(&asset, [](int) { FAIL() << "added for a destroyed owner"; }), 0u);
     EXPECT_EQ(event.Add(nullptr, [](int) {}), 0u);
     EXPECT_TRUE(t.log().Contains("no owner", LogLevel::Error));
     event.Raise(3);
