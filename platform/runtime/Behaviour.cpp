@@ -7,7 +7,11 @@
 
 namespace platform {
 
-Behaviour::~Behaviour() = default;
+Behaviour::~Behaviour() {
+    // Normally the destroy took it off the frame lists already; memory freed any other way (a
+    // scene dropped without its world) must not leave an entry behind.
+    if (World* world = World::CurrentOrNull()) world->Unregister(this);
+}
 
 void Behaviour::enabled(bool value) {
     if (m_enabled == value) return;

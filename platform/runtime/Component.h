@@ -61,6 +61,8 @@ public:
     virtual void Reset() {}
 
     bool awoken() const { return m_awoken; }
+    // Its OnDestroy has begun: nothing new (a routine, a listener) should start on it.
+    bool destroying() const { return m_destroyNotified; }
 
 private:
     friend class GameObject;
@@ -68,6 +70,7 @@ private:
     GameObject* m_gameObject = nullptr;
     bool m_awoken = false;
     bool m_enabledNotified = false;  // OnEnable delivered and OnDisable not yet
+    bool m_destroyNotified = false;  // OnDestroy begun (or skipped: never awoken)
 };
 
 }  // namespace platform

@@ -139,9 +139,13 @@ std::vector<Component*> GameObject::GetComponents(std::string_view typeName) con
     return out;
 }
 
-void GameObject::RemoveDestroyedComponents() {
-    std::erase_if(m_components, [](const std::unique_ptr<Component>& c) { return c->IsDestroyed(); });
+std::unique_ptr<Component> GameObject::TakeComponent(Component* c) {
+    auto it = std::find_if(m_components.begin(), m_components.end(), [&](auto& p) { return p.get() == c; });
+    if (it == m_components.end()) return nullptr;
+    std::unique_ptr<Component> out = std::move(*it);
+    m_components.erase(it);
     m_transform->OnComponentsChanged();
+    return out;
 }
 
 namespace {

@@ -46,6 +46,8 @@ public:
 
     bool activeSelf() const { return m_activeSelf; }
     bool activeInHierarchy() const { return m_activeInHierarchy; }
+    // Inside its own or an ancestor's destroy: callbacks are running, the memory goes after.
+    bool tearingDown() const { return m_tearingDown; }
     void SetActive(bool value);
 
     // Adds a component: Awake and OnEnable run inside the call when the object is active.
@@ -123,7 +125,8 @@ private:
     friend class Scene;
     GameObject(std::string name);
     void RecomputeActive(bool parentActive);
-    void RemoveDestroyedComponents();
+    // Detaches a component from the list; the caller takes ownership.
+    std::unique_ptr<Component> TakeComponent(Component* c);
 
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
@@ -131,7 +134,7 @@ private:
     int m_layer = 0;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;  // set once placed
-    bool m_tearingDown = false;        // inside DestroyImmediate
+    bool m_tearingDown = false;        // its subtree is being destroyed (callbacks under way)
     Scene* m_scene = nullptr;          // roots only; children ask their root
 };
 

@@ -109,6 +109,12 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
         frame.destroy();
         return {};
     }
+    if (owner.destroying()) {
+        // Its frame would have to end at once, before any of it ran.
+        Log::Error("Coroutine couldn't be started because '" + owner.name() + "' is being destroyed", &owner);
+        frame.destroy();
+        return {};
+    }
     GameObject* go = owner.gameObject();
     if (go == nullptr || !go->activeInHierarchy()) {
         Log::Error("Coroutine couldn't be started because the the game object '" + owner.name() + "' is inactive!", &owner);
@@ -149,6 +155,7 @@ void RoutineScheduler::Resume(RoutineState& s) {
     s.wait = detail::RoutineWait::None;
     s.stillWaiting = nullptr;
     s.running = true;
+    ++m_stepping;
     std::coroutine_handle<> leaf = s.leaf;
     leaf.resume();
     s.running = false;
@@ -156,6 +163,8 @@ void RoutineScheduler::Resume(RoutineState& s) {
     if (s.failed || s.stopRequested || (s.root && s.root.done()) || s.wait == detail::RoutineWait::None ||
         !OwnerCanRun(s))
         End(s);
+    // Objects destroyed during the step waited for its frame to go.
+    if (--m_stepping == 0) m_world.FreeReleased();
 }
 
 void RoutineScheduler::End(RoutineState& s) {

@@ -1,8 +1,11 @@
 #pragma once
 // Runs the routines of one world: resumes each when its wait is over, after Update (or at the end
-// of the frame for WaitForEndOfFrame), in the order they were started. A routine whose owner is
-// gone or whose owner's object is no longer active is ended without being resumed; its frame,
-// with every nested frame, is freed then.
+// of the frame for WaitForEndOfFrame), in the order they were started. A routine whose owner's
+// object is deactivated is ended without being resumed; its frame, with every nested frame, is
+// freed then. A routine whose owner is destroyed ends inside the destroy, right after the
+// owner's OnDestroy, while the owner still exists. One that destroys its own owner goes on to its
+// next wait (as any member function that destroys its object, it must not touch it afterwards)
+// and ends there; the owner's memory waits for that, so the frame's locals never outlive it.
 
 #include <coroutine>
 #include <cstdint>
@@ -54,6 +57,8 @@ public:
     void StopAll(const Behaviour& owner);
 
     bool IsRunning(std::uint64_t id) const;
+    // A routine is in its step (code of a routine is running).
+    bool stepping() const { return m_stepping > 0; }
     // Routines under way, of one owner or of every owner.
     std::size_t RunningCount(const Behaviour* owner = nullptr) const;
 
@@ -72,6 +77,7 @@ private:
     std::vector<std::unique_ptr<RoutineState>> m_routines;
     std::uint64_t m_nextSeq = 1;
     int m_passDepth = 0;
+    int m_stepping = 0;
     World::HookId m_afterUpdateHook = 0;
     World::HookId m_endOfFrameHook = 0;
     std::uint64_t m_deactivatedListener = 0;

@@ -129,6 +129,16 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
         Log::Error("Cannot make an object a child of itself or of one of its children");
         return;
     }
+    // A subtree being destroyed frees what is in it when its callbacks are done: an object moved
+    // in would go without its own callbacks, one moved out would be half destroyed.
+    if (self->m_tearingDown) {
+        Log::Error("Cannot change the parent of " + self->name() + " while it is being destroyed");
+        return;
+    }
+    if (p != nullptr && (p->IsDestroyed() || p->gameObject()->m_tearingDown)) {
+        Log::Error("Cannot make " + self->name() + " a child of " + p->name() + ", which is being destroyed");
+        return;
+    }
     const Vector3 worldPos = position();
     const Quaternion worldRot = rotation();
     const Vector3 worldScale = lossyScale();
@@ -167,7 +177,10 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
 }
 
 void Transform::DetachChildren() {
-    while (!m_children.empty()) m_children.back()->transform()->SetParent(nullptr, true);
+    std::vector<Ref<Transform>> children;
+    for (auto& c : m_children) children.emplace_back(c->transform());
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (Transform* c = it->get(); c != nullptr && c->m_parent == this) c->SetParent(nullptr, true);
 }
 
 void Transform::localPosition(const Vector3& v) {

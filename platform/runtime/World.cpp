@@ -8,6 +8,7 @@
 #include "platform/base/Mathf.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/RoutineScheduler.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/Transform.h"
 
@@ -52,12 +53,17 @@ World::World() {
 }
 
 World::~World() {
-    // Objects go while their systems still exist, so components can leave them cleanly.
-    for (auto& s : m_scenes) {
-        while (!s->m_roots.empty()) DestroyImmediate(s->m_roots.back().get());
+    // Objects go while their systems still exist, so components can leave them cleanly; objects
+    // made by their callbacks (in any scene) go as well.
+    for (bool any = true; any;) {
+        any = false;
+        for (Scene* s : loadedScenes())
+            while (!s->m_roots.empty()) {
+                DestroyImmediate(s->m_roots.back().get());
+                any = true;
+            }
     }
-    if (m_persistent)
-        while (!m_persistent->m_roots.empty()) DestroyImmediate(m_persistent->m_roots.back().get());
+    FreeReleased();
     m_scenes.clear();
     m_persistent.reset();
     for (auto it = m_systemOrder.rbegin(); it != m_systemOrder.rend(); ++it) m_systems.erase(*it);
@@ -236,7 +242,7 @@ void World::RefreshComponent(Component* c) {
     auto* behaviour = dynamic_cast<Behaviour*>(c);
     Ref<Component> keep(c);
 
-    if (objectActive && !c->m_awoken) {
+    if (objectActive && !c->m_awoken && !c->IsDestroyPending()) {
         c->m_awoken = true;
         Guard(c, "Exception in Awake", [&] { c->Awake(); });
         if (!keep) return;
@@ -337,7 +343,7 @@ void World::FlushDestroys() {
 void World::DestroyImmediate(Object* obj) {
     if (obj == nullptr || obj->IsDestroyed()) return;
     if (auto* go = dynamic_cast<GameObject*>(obj)) {
-        DestroyTree(go);
+        DestroyObjectNow(go);
         return;
     }
     if (auto* c = dynamic_cast<Component*>(obj)) {
@@ -352,67 +358,120 @@ void World::DestroyImmediate(Object* obj) {
     obj->MarkDestroyed();
 }
 
-void World::DestroyComponentNow(Component* c) {
-    GameObject* go = c->m_gameObject;
-    c->m_destroyPending = true;
-    if (c->m_enabledNotified) {
-        c->m_enabledNotified = false;
-        if (auto* b = dynamic_cast<Behaviour*>(c)) Unregister(b);
-        Guard(c, "Exception in OnDisable", [&] { c->OnDisable(); });
-    }
-    if (c->m_awoken) Guard(c, "Exception in OnDestroy", [&] { c->OnDestroy(); });
-    if (auto* b = dynamic_cast<Behaviour*>(c)) Unregister(b);
-    c->MarkDestroyed();
-    if (go != nullptr) go->RemoveDestroyedComponents();
-}
-
-void World::DestroyTree(GameObject* go) {
-    if (go->m_tearingDown) return;  // already on its way out (a callback asked again)
-    // Gather the subtree; disable everything, then OnDestroy (children before parents), then free.
-    std::vector<GameObject*> all;
-    auto gather = [&](auto& self, GameObject* g) -> void {
-        all.push_back(g);
-        g->m_tearingDown = true;
-        for (auto& c : g->m_transform->m_children) self(self, c.get());
-    };
-    gather(gather, go);
-
-    std::vector<Ref<Component>> comps;
-    for (GameObject* g : all)
-        for (auto& c : g->m_components) comps.emplace_back(c.get());
-    for (auto& ref : comps) {
+// The one way out of the lifecycle, for a lone component and for a whole subtree alike: OnDisable
+// for each component still enabled (in order), then OnDestroy for each one not yet told (in
+// reverse, children before parents) and the end of its routines. Any callback may destroy
+// anything (this list's objects included, or an ancestor that takes them all), so every handle
+// is read again before every callback, and nothing is touched through a raw pointer after one.
+void World::RunTeardownCallbacks(const std::vector<Ref<Component>>& comps) {
+    for (const Ref<Component>& ref : comps) {
         Component* c = ref.get();
         if (c == nullptr || !c->m_enabledNotified) continue;
         c->m_enabledNotified = false;
         if (auto* b = dynamic_cast<Behaviour*>(c)) Unregister(b);
-        Guard(c, "Exception in OnDisable", [&] { c->OnDisable(); });
+        Guard(c, "Exception in OnDisable", [c] { c->OnDisable(); });
     }
     for (auto it = comps.rbegin(); it != comps.rend(); ++it) {
         Component* c = it->get();
-        if (c == nullptr) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c)) Unregister(b);
-        if (c->m_awoken) Guard(c, "Exception in OnDestroy", [&] { c->OnDestroy(); });
+        if (c == nullptr || c->m_destroyNotified) continue;
+        c->m_destroyNotified = true;
+        auto* b = dynamic_cast<Behaviour*>(c);
+        if (b != nullptr) Unregister(b);
+        if (c->m_awoken) Guard(c, "Exception in OnDestroy", [c] { c->OnDestroy(); });
+        // No frame of a routine outlives its behaviour: the frames go now, while the behaviour
+        // their locals may refer to still exists.
+        if (b != nullptr && it->get() != nullptr)
+            if (RoutineScheduler* routines = FindSystem<RoutineScheduler>()) routines->StopAll(*b);
     }
-    if (go->IsDestroyed()) return;  // a callback got there first
+}
 
-    // Invalidate every handle in the subtree before any memory goes.
-    for (GameObject* g : all) {
-        for (auto& c : g->m_components) c->MarkDestroyed();
-        g->MarkDestroyed();
+void World::DestroyComponentNow(Component* c) {
+    Ref<Component> ref(c);
+    c->m_destroyPending = true;
+    ++m_teardownDepth;
+    RunTeardownCallbacks({ref});
+    --m_teardownDepth;
+    c = ref.get();
+    if (c == nullptr) return;  // a callback destroyed its object, and the component with it
+    c->MarkDestroyed();
+    if (GameObject* go = c->m_gameObject) Release(go->TakeComponent(c));
+}
+
+void World::DestroyObjectNow(GameObject* go) {
+    // Part of a subtree already on its way out (a callback asked again): that teardown ends it.
+    if (go->m_tearingDown) return;
+    Ref<GameObject> root(go);
+    ++m_teardownDepth;
+    // Callbacks may add components or children (re-parenting into the subtree is refused);
+    // whatever joined is taken down in another round, so nothing leaves without its callbacks.
+    constexpr int kMaxRounds = 16;
+    for (int round = 0;; ++round) {
+        GameObject* g = root.get();
+        if (g == nullptr) break;
+        std::vector<Ref<Component>> batch;
+        g->VisitSelfAndChildren(true, [&](const GameObject& visited) {
+            auto& each = const_cast<GameObject&>(visited);
+            each.m_tearingDown = true;
+            each.m_destroyPending = true;
+            for (auto& c : each.m_components) {
+                if (c->m_destroyNotified || c->IsDestroyed()) continue;
+                c->m_destroyPending = true;
+                batch.emplace_back(c.get());
+            }
+            return true;
+        });
+        if (batch.empty()) break;
+        if (round == kMaxRounds) {
+            Log::Error("Destroying " + g->name() + ": its destroy callbacks keep adding objects; the rest goes without callbacks");
+            break;
+        }
+        RunTeardownCallbacks(batch);
     }
+    --m_teardownDepth;
+    go = root.get();
+    if (go == nullptr) return;  // a callback destroyed an ancestor, which took this subtree with it
+
+    // Every handle in the subtree goes empty before any memory does.
+    go->VisitSelfAndChildren(true, [](const GameObject& visited) {
+        auto& each = const_cast<GameObject&>(visited);
+        for (auto& c : each.m_components) c->MarkDestroyed();
+        each.MarkDestroyed();
+        return true;
+    });
     std::unique_ptr<GameObject> owned;
     if (Transform* p = go->m_transform->m_parent)
         owned = p->TakeChild(go);
     else if (go->m_scene != nullptr)
         owned = go->m_scene->TakeRoot(go);
-    // `owned` frees the subtree here.
+    Release(std::move(owned));
+}
+
+void World::Release(std::unique_ptr<Object> gone) {
+    if (!gone) return;
+    // A routine that destroyed its own behaviour's object is still in its step; its frame (and
+    // the locals that may refer to the behaviour) goes when the step returns, and the memory
+    // waits for that.
+    RoutineScheduler* routines = FindSystem<RoutineScheduler>();
+    if (routines != nullptr && routines->stepping()) {
+        m_released.push_back(std::move(gone));
+        return;
+    }
+    gone.reset();
+}
+
+void World::FreeReleased() {
+    while (!m_released.empty()) {
+        auto batch = std::move(m_released);
+        m_released.clear();
+        batch.clear();
+    }
 }
 
 void World::DontDestroyOnLoad(Object* obj) {
     GameObject* go = dynamic_cast<GameObject*>(obj);
     if (go == nullptr)
         if (auto* c = dynamic_cast<Component*>(obj)) go = c->gameObject();
-    if (go == nullptr || go->IsDestroyed()) return;
+    if (go == nullptr || go->IsDestroyed() || go->m_tearingDown) return;
     if (go->parentObject() != nullptr) {
         Log::Warning("DontDestroyOnLoad only works for root objects");
         return;
@@ -464,26 +523,48 @@ bool World::SetActiveScene(Scene* scene) {
 
 void World::RequestEndOfFrame(std::function<void()> fn) { m_endOfFrame.push_back(std::move(fn)); }
 
-void World::DropScene(Scene* scene) {
+bool World::RefuseSceneSwitchInTeardown(const std::string& what) const {
+    if (m_teardownDepth == 0) return false;
+    // The objects whose callbacks are running belong to the scenes it would drop.
+    Log::Error(what + " cannot happen at once inside a destroy callback or a scene unload; "
+               "SceneManager::LoadScene switches at the end of the frame");
+    return true;
+}
+
+// The scene stays what activeScene() answers (when it was) until its objects are gone, so their
+// callbacks read and create in a scene that still exists; then `successor` (or another loaded
+// scene, or a fresh empty one) takes its place before it is freed.
+void World::DropScene(Scene* scene, Scene* successor) {
+    ++m_teardownDepth;
+    // Roots made by the callbacks of the ones going go as well.
     while (!scene->m_roots.empty()) DestroyImmediate(scene->m_roots.back().get());
+    --m_teardownDepth;
     scene->m_isLoaded = false;
+    if (scene == m_activeScene) {
+        if (successor == nullptr)
+            for (auto& s : m_scenes)
+                if (s.get() != scene) {
+                    successor = s.get();
+                    break;
+                }
+        if (successor == nullptr) {
+            auto empty = std::make_unique<Scene>("", -1);
+            empty->m_handle = m_nextSceneHandle++;
+            empty->m_isLoaded = true;
+            successor = empty.get();
+            m_scenes.push_back(std::move(empty));
+        }
+        m_activeScene = successor;
+    }
     sceneUnloaded.Raise(scene);
     std::erase_if(m_scenes, [&](auto& s) { return s.get() == scene; });
 }
 
 void World::UnloadScene(Scene* scene) {
     if (scene == nullptr || scene == m_persistent.get()) return;
-    const bool wasActive = scene == m_activeScene;
-    DropScene(scene);
-    if (wasActive) {
-        if (m_scenes.empty()) {
-            auto empty = std::make_unique<Scene>("", -1);
-            empty->m_handle = m_nextSceneHandle++;
-            empty->m_isLoaded = true;
-            m_scenes.push_back(std::move(empty));
-        }
-        m_activeScene = m_scenes.front().get();
-    }
+    if (std::none_of(m_scenes.begin(), m_scenes.end(), [&](auto& s) { return s.get() == scene; })) return;
+    if (RefuseSceneSwitchInTeardown("Unloading scene " + scene->name())) return;
+    DropScene(scene, nullptr);
 }
 
 void World::ActivateScene(Scene& scene) {
@@ -495,6 +576,7 @@ void World::ActivateScene(Scene& scene) {
 
 Scene* World::LoadSceneNow(const std::string& name, int buildIndex, LoadSceneMode mode,
                            const std::function<bool(Scene&)>& build) {
+    if (mode == LoadSceneMode::Single && RefuseSceneSwitchInTeardown("Loading scene " + name)) return nullptr;
     auto owned = std::make_unique<Scene>(name, buildIndex);
     Scene* scene = owned.get();
     scene->m_handle = m_nextSceneHandle++;
@@ -517,16 +599,22 @@ Scene* World::LoadSceneNow(const std::string& name, int buildIndex, LoadSceneMod
     }
 
     if (mode == LoadSceneMode::Single) {
-        std::vector<Scene*> old;
-        for (auto& s : m_scenes) old.push_back(s.get());
-        for (Scene* s : old) DropScene(s);
+        // The others first, the active one last: their objects' callbacks see the scene they were
+        // active in. Scenes added by those callbacks go too.
+        for (;;) {
+            Scene* next = nullptr;
+            for (auto& s : m_scenes)
+                if (s.get() != m_activeScene) next = s.get();
+            if (next == nullptr && !m_scenes.empty()) next = m_scenes.front().get();
+            if (next == nullptr) break;
+            DropScene(next, scene);
+        }
     }
     scene->m_isLoaded = true;
     m_scenes.push_back(std::move(owned));
-    Scene* previousActive = mode == LoadSceneMode::Single ? nullptr : m_activeScene;
     if (mode == LoadSceneMode::Single) {
         m_activeScene = scene;
-        activeSceneChanged.Raise(previousActive, scene);
+        activeSceneChanged.Raise(nullptr, scene);
     }
     ActivateScene(*scene);
     sceneLoaded.Raise(scene, mode);

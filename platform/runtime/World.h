@@ -155,13 +155,15 @@ public:
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
 
-    // Runs fn, logging and swallowing what it throws, naming `context`.
+    // Runs fn, logging and swallowing what it throws, naming `context` (when it still exists:
+    // fn may have destroyed it).
     template <class Fn>
     void Guard(const Object* context, const char* what, Fn&& fn) {
+        const ObjectHandle handle = context != nullptr ? context->handle() : ObjectHandle{};
         try {
             fn();
         } catch (...) {
-            ReportException(context, what, std::current_exception());
+            ReportException(ObjectTable::Instance().Resolve(handle), what, std::current_exception());
         }
     }
     void ReportException(const Object* context, const char* what, std::exception_ptr e);
@@ -176,6 +178,10 @@ public:
     // For the benchmark: dispatch one Update pass without the rest of the frame.
     void DispatchUpdateOnly();
 
+    // Frees destroyed objects whose memory waited for a routine's step to end (the scheduler
+    // calls it when the outermost step returns).
+    void FreeReleased();
+
 private:
     friend class GameObject;
     friend class Behaviour;
@@ -188,10 +194,13 @@ private:
     void CompactLists();
     void Register(Behaviour* b);
     void Unregister(Behaviour* b);
-    void DestroyTree(GameObject* go);
+    void RunTeardownCallbacks(const std::vector<Ref<Component>>& comps);
+    void DestroyObjectNow(GameObject* go);
     void DestroyComponentNow(Component* c);
+    void Release(std::unique_ptr<Object> gone);
     void ActivateScene(Scene& scene);
-    void DropScene(Scene* scene);
+    void DropScene(Scene* scene, Scene* successor);
+    bool RefuseSceneSwitchInTeardown(const std::string& what) const;
 
     static World* s_current;
     World* m_previous = nullptr;
@@ -211,6 +220,8 @@ private:
         double due;  // scaled game time
     };
     std::vector<PendingDestroy> m_pendingDestroy;
+    int m_teardownDepth = 0;                        // destroys and scene drops under way
+    std::vector<std::unique_ptr<Object>> m_released;  // freed once no routine is in its step
     std::vector<std::function<void()>> m_endOfFrame;
 
     struct Hook {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "Recorder.h"
 #include "platform/runtime/Scene.h"
 #include "platform/testing/TestWorld.h"
@@ -14,14 +16,15 @@ namespace {
 // beforehand must still resolve.
 struct RefCase {
     const char* name;
-    std::function<void(TestWorld&, GameObject* target, GameObject* parent)> act;
+    std::function<void(std::optional<TestWorld>&, GameObject* target, GameObject* parent)> act;
     bool aliveAfter;
 };
 
 class RefCases : public ::testing::TestWithParam<RefCase> {};
 
 TEST_P(RefCases, HandleReadsAsExpected) {
-    TestWorld t;
+    std::optional<TestWorld> t;
+    t.emplace();
     GameObject* parent = GameObject::Create("parent");
     GameObject* target = GameObject::Create("target", parent->transform());
     target->AddComponent<Recorder>();
@@ -35,29 +38,29 @@ TEST_P(RefCases, HandleReadsAsExpected) {
 INSTANTIATE_TEST_SUITE_P(
     Ref, RefCases,
     ::testing::Values(
-        RefCase{"untouched", [](TestWorld&, GameObject*, GameObject*) {}, true},
-        RefCase{"destroyed_immediately", [](TestWorld&, GameObject* g, GameObject*) { Object::DestroyImmediate(g); }, false},
-        RefCase{"deferred_destroy_before_frame_end", [](TestWorld&, GameObject* g, GameObject*) { Object::Destroy(g); }, true},
+        RefCase{"untouched", [](std::optional<TestWorld>&, GameObject*, GameObject*) {}, true},
+        RefCase{"destroyed_immediately", [](std::optional<TestWorld>&, GameObject* g, GameObject*) { Object::DestroyImmediate(g); }, false},
+        RefCase{"deferred_destroy_before_frame_end", [](std::optional<TestWorld>&, GameObject* g, GameObject*) { Object::Destroy(g); }, true},
         RefCase{"deferred_destroy_after_frame_end",
-                [](TestWorld& t, GameObject* g, GameObject*) {
+                [](std::optional<TestWorld>& t, GameObject* g, GameObject*) {
                     Object::Destroy(g);
-                    t.Step();
+                    t->Step();
                 },
                 false},
-        RefCase{"parent_destroyed", [](TestWorld&, GameObject*, GameObject* p) { Object::DestroyImmediate(p); }, false},
+        RefCase{"parent_destroyed", [](std::optional<TestWorld>&, GameObject*, GameObject* p) { Object::DestroyImmediate(p); }, false},
         RefCase{"slot_reused_by_a_new_object",
-                [](TestWorld&, GameObject* g, GameObject*) {
+                [](std::optional<TestWorld>&, GameObject* g, GameObject*) {
                     Object::DestroyImmediate(g);
                     for (int i = 0; i < 8; ++i) GameObject::Create("newcomer");
                 },
                 false},
         RefCase{"destroyed_by_its_own_update",
-                [](TestWorld& t, GameObject* g, GameObject*) {
+                [](std::optional<TestWorld>& t, GameObject* g, GameObject*) {
                     g->GetComponent<Recorder>()->onUpdate = [](Recorder& r) { Object::Destroy(r.gameObject()); };
-                    t.Step();
+                    t->Step();
                 },
                 false},
-        RefCase{"world_torn_down", [](TestWorld&, GameObject*, GameObject*) {}, true}),
+        RefCase{"world_torn_down", [](std::optional<TestWorld>& t, GameObject*, GameObject*) { t.reset(); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Ref, OutlivesItsWorldAndStaysEmptyInTheNext) {

@@ -396,4 +396,66 @@ TEST_F(Routines, FramesThatNeverRanAreFreed) {
     EXPECT_TRUE(RoutineSteps().empty());
 }
 
+// A routine whose locals refer to its owner (a scope guard that writes it back): the frame must go
+// while the owner still exists, whichever way the owner goes.
+class Guarded : public Behaviour {
+    PLATFORM_OBJECT(Guarded, Behaviour)
+public:
+    std::string label = "guarded";
+    bool destroySelfFirst = false;
+    struct Guard {
+        Guarded* owner;
+        ~Guard() { Note(owner->label + ".guard"); }  // reads the owner: freed memory if it went first
+    };
+    Routine Run() {
+        Guard guard{this};
+        if (destroySelfFirst) Object::DestroyImmediate(gameObject());
+        for (;;) co_await NextFrame{};
+    }
+    void OnDestroy() override { Note(label + ".OnDestroy"); }
+};
+
+TEST_F(Routines, ARoutineEndsWithItsOwnerWhileTheOwnerStillExists) {
+    struct Case {
+        const char* what;
+        std::function<void(Guarded&)> destroy;
+    };
+    const Case cases[] = {
+        {"the behaviour destroyed at once", [](Guarded& g) { Object::DestroyImmediate(&g); }},
+        {"its object destroyed at once", [](Guarded& g) { Object::DestroyImmediate(g.gameObject()); }},
+        {"its parent destroyed at the end of the frame", [](Guarded& g) { Object::Destroy(g.transform()->parent()->gameObject()); }},
+    };
+    for (const Case& c : cases) {
+        g_steps.clear();
+        Ref<GameObject> parent = GameObject::Create("parent");
+        auto* g = GameObject::Create("g", parent->transform())->AddComponent<Guarded>();
+        g->StartCoroutine(g->Run());
+        t.Step();
+        c.destroy(*g);
+        t.Step();
+        EXPECT_EQ(g_steps, (std::vector<std::string>{"guarded.OnDestroy", "guarded.guard"})) << c.what;
+        Object::DestroyImmediate(parent);
+    }
+}
+
+TEST_F(Routines, ARoutineThatDestroysItsOwnerEndsAtItsNextWaitAndTheOwnerWaitsForIt) {
+    auto* g = MakeHost()->gameObject()->AddComponent<Guarded>();
+    g->destroySelfFirst = true;
+    g->StartCoroutine(g->Run());
+    EXPECT_EQ(g_steps, (std::vector<std::string>{"guarded.OnDestroy", "guarded.guard"}));
+    EXPECT_EQ(GameObject::Find("host"), nullptr);
+    t.Step();
+}
+
+TEST_F(Routines, NoRoutineStartsOnABehaviourBeingDestroyed) {
+    struct Late : Behaviour {
+        PLATFORM_OBJECT(Late, Behaviour)
+    public:
+        void OnDestroy() override { EXPECT_FALSE(StartCoroutine(Steps(3))); }
+    };
+    Object::DestroyImmediate(GameObject::Create("late")->AddComponent<Late>());
+    EXPECT_EQ(g_liveFrames, 0);
+    EXPECT_TRUE(t.log().Contains("is being destroyed", LogLevel::Error));
+}
+
 }  // namespace
