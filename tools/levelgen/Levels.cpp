@@ -97,7 +97,7 @@ void WriteYard(const fs::path& assets, const Yard& y) {
     Cone(d, root, 4.2f * s, y.spaceZ - 7.6f);
 
     // Around the yard.
-    Building(d, root, -25 * s, y.spaceZ, {8, 6, 16}, s > 0 ? 90.0f : 270.0f, y.level == 1 ? "BrickWall" : "WarehouseWall");
+    Building(d, root, -25 * s, y.spaceZ, {8, 6, 16}, s > 0 ? 270.0f : 90.0f, y.level == 1 ? "BrickWall" : "WarehouseWall");
     Fence(d, root, 2 * s, 28, 40, 0);
     Lamp(d, root, -7.5f * s, 1.5f, s > 0 ? 90.0f : 270.0f, true);
     Lamp(d, root, 4.6f * s, -12, s > 0 ? 270.0f : 90.0f, false);

@@ -29,7 +29,7 @@ const std::vector<Mat> kMaterials = {
     {"ContainerBlue", "Diffuse", 0.16f, 0.36f, 0.62f, 1},
     {"ContainerRed", "Diffuse", 0.66f, 0.18f, 0.14f, 1},
     {"ContainerGreen", "Diffuse", 0.2f, 0.48f, 0.3f, 1},
-    {"BrickWall", "Diffuse", 0.62f, 0.36f, 0.28f, 1},
+    {"BrickWall", "Diffuse", 0.78f, 0.46f, 0.34f, 1},
     {"WarehouseWall", "Diffuse", 0.78f, 0.76f, 0.7f, 1},
     {"Roof", "Diffuse", 0.32f, 0.34f, 0.38f, 1},
     {"Window", "Diffuse", 0.35f, 0.5f, 0.62f, 1},
