@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BareGl.h"
 #include "bench/RatioReporter.h"
 #include "platform/backend/GameWindow.h"
 #include "platform/base/LogCapture.h"
@@ -47,23 +48,11 @@ constexpr int kHeight = 480;
 constexpr float kFps = 12.0f;
 constexpr int kFrames = 4;
 
-std::unique_ptr<GameWindow> OpenOffscreen() {
-    WindowOptions o;
-    o.offscreen = true;
-    o.width = kWidth;
-    o.height = kHeight;
-    o.vsync = false;
-    std::string error;
-    auto w = GameWindow::Open(o, error);
-    if (!w) std::fprintf(stderr, "no offscreen OpenGL: %s\n", error.c_str());
-    return w;
-}
-
 // An atlas of four 16 x 16 frames and a font of digits, made in code, and the scene built from
 // them; the same for both sides.
 struct Scene {
     testing::TestWorld world{RegisterSprite2DTypes};
-    std::unique_ptr<GameWindow> window = OpenOffscreen();
+    std::unique_ptr<GameWindow> window = bench::OpenOffscreen(kWidth, kHeight);
     SpriteCollection* atlas = nullptr;
     SpriteFont* font = nullptr;
     std::vector<SimpleSprite*> sprites;
@@ -134,12 +123,15 @@ struct Scene {
     }
 };
 
+// Whether the scene could open its window; the benchmark is skipped when not.
+bool Ready(const Scene& s, benchmark::State& state) {
+    if (!s.window) state.SkipWithError("no offscreen OpenGL");
+    return static_cast<bool>(s.window);
+}
+
 void BM_SpritesEngine(benchmark::State& state) {
     Scene s;
-    if (!s.window) {
-        state.SkipWithError("no offscreen OpenGL");
-        return;
-    }
+    if (!Ready(s, state)) return;
     for (auto _ : state) {
         s.Step();
         glFinish();
@@ -152,10 +144,7 @@ BENCHMARK(BM_SpritesEngine)->Unit(benchmark::kMillisecond);
 // (nothing animates or is laid out again), so only the engine's drawing of 2,050 meshes is left.
 void BM_SpritesRendererOnly(benchmark::State& state) {
     Scene s;
-    if (!s.window) {
-        state.SkipWithError("no offscreen OpenGL");
-        return;
-    }
+    if (!Ready(s, state)) return;
     for (auto* sprite : s.sprites) sprite->gameObject()->GetComponent<SpriteAnimator>()->enabled(false);
     for (auto _ : state) {
         s.world.Step(1.0f / 60.0f);
@@ -163,24 +152,6 @@ void BM_SpritesRendererOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SpritesRendererOnly)->Unit(benchmark::kMillisecond);
-
-GLuint Compile(const std::string& vs, const std::string& fs) {
-    auto stage = [](GLenum kind, const std::string& text) {
-        GLuint s = glCreateShader(kind);
-        const char* p = text.c_str();
-        glShaderSource(s, 1, &p, nullptr);
-        glCompileShader(s);
-        return s;
-    };
-    GLuint prog = glCreateProgram();
-    GLuint v = stage(GL_VERTEX_SHADER, vs), f = stage(GL_FRAGMENT_SHADER, fs);
-    glAttachShader(prog, v);
-    glAttachShader(prog, f);
-    glLinkProgram(prog);
-    glDeleteShader(v);
-    glDeleteShader(f);
-    return prog;
-}
 
 GLuint UploadTexture(const Texture2D& t) {
     GLuint id = 0;
@@ -196,13 +167,10 @@ GLuint UploadTexture(const Texture2D& t) {
 // drawn by itself from the same buffer (what a program that draws each object in turn pays).
 void DrawDirect(benchmark::State& state, bool perQuad) {
     Scene s;
-    if (!s.window) {
-        state.SkipWithError("no offscreen OpenGL");
-        return;
-    }
+    if (!Ready(s, state)) return;
     RenderSystem::Current().backend(nullptr);  // the engine draws nothing from here on
     const Shader* shader = Shader::Find("Sprites/Default");
-    GLuint prog = Compile(shader->vertexSource(), shader->fragmentSource());
+    GLuint prog = bench::Compile(shader->vertexSource(), shader->fragmentSource());
     GLuint atlas = UploadTexture(*s.atlas->texture());
     GLuint font = UploadTexture(*s.font->texture());
 
@@ -324,6 +292,7 @@ BENCHMARK(BM_SpritesDirectPerQuad)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    bench::SteadySoftwareRenderer();
     platform::ScopedLogCapture quiet;
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;

@@ -19,13 +19,6 @@ void SceneLoading::LoadLevel(int index) { SceneManager::LoadScene(index); }
 std::shared_ptr<AsyncOperation> SceneLoading::LoadLevelAsync(const std::string& name) { return SceneManager::LoadSceneAsync(name); }
 std::shared_ptr<AsyncOperation> SceneLoading::LoadLevelAsync(int index) { return SceneManager::LoadSceneAsync(index); }
 
-namespace {
-void LogLoad(const std::string& what, bool isAsync) {
-    Log::Error("ApplicationLoadLevel -> " + what + " -> isAsync" + (isAsync ? "True" : "False") + " Time " +
-               Format::ToString(Time::realtimeSinceStartup()));
-}
-}  // namespace
-
 void SceneLoading::HoldActivation() {
     if (!loadingAsync) return;
     loadingAsync->allowSceneActivation(false);
@@ -35,27 +28,21 @@ void SceneLoading::HoldActivation() {
     });
 }
 
-void SceneLoading::ApplicationLoadLevel(const std::string& name, bool isAsync) {
-    LogLoad(name, isAsync);
+template <class Which>
+void SceneLoading::Load(const Which& scene, const std::string& what, bool isAsync) {
+    Log::Error("ApplicationLoadLevel -> " + what + " -> isAsync" + (isAsync ? "True" : "False") + " Time " +
+               Format::ToString(Time::realtimeSinceStartup()));
     if (isAsync) {
-        loadingAsync = LoadLevelAsync(name);
+        loadingAsync = LoadLevelAsync(scene);
         HoldActivation();
     } else {
         loadingAsync.reset();
-        LoadLevel(name);
+        LoadLevel(scene);
     }
 }
 
-void SceneLoading::ApplicationLoadLevel(int index, bool isAsync) {
-    LogLoad(std::to_string(index), isAsync);
-    if (isAsync) {
-        loadingAsync = LoadLevelAsync(index);
-        HoldActivation();
-    } else {
-        loadingAsync.reset();
-        LoadLevel(index);
-    }
-}
+void SceneLoading::ApplicationLoadLevel(const std::string& name, bool isAsync) { Load(name, name, isAsync); }
+void SceneLoading::ApplicationLoadLevel(int index, bool isAsync) { Load(index, std::to_string(index), isAsync); }
 
 void SceneLoading::Reload() { ApplicationLoadLevel(GetCurrentSceneName(), asyncFlag()); }
 

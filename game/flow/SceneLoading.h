@@ -57,5 +57,7 @@ public:
 private:
     // Holds the new scene back for a second of real time, so the progress display is seen.
     void HoldActivation();
+    template <class Which>
+    void Load(const Which& scene, const std::string& what, bool isAsync);
     std::shared_ptr<platform::AsyncOperation> loadingAsync;
 };

@@ -3,17 +3,16 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "platform/runtime/JsonErrors.h"
+#include "platform/base/JsonText.h"
 
 namespace platform {
 
 std::optional<SoundTable> SoundTable::Parse(std::string_view text, std::string_view fileName, std::vector<std::string>& errors) {
     const std::string file(fileName);
     nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        errors.push_back("The sound table " + file + " is not valid JSON: " + JsonErrorText(e));
+    std::string error;
+    if (!ParseJson(text, j, error)) {
+        errors.push_back("The sound table " + file + " is not valid JSON: " + error);
         return std::nullopt;
     }
     auto list = j.is_object() ? j.find("sounds") : j.end();

@@ -10,9 +10,9 @@
 
 #include "platform/base/Application.h"
 #include "platform/base/Files.h"
+#include "platform/base/JsonText.h"
 #include "platform/base/Log.h"
 #include "platform/runtime/GameObject.h"
-#include "platform/runtime/JsonErrors.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/SceneFileReader.h"
 #include "platform/runtime/Serialization.h"
@@ -175,10 +175,8 @@ Object* LoadJsonFile(AssetCache& cache, const std::string& path, const std::stri
         return nullptr;
     }
     nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        Log::Error("Data file \"" + path + "\" is malformed: " + JsonErrorText(e) + "; nothing was built from it");
+    if (std::string error; !ParseJson(*text, doc, error)) {
+        Log::Error("Data file \"" + path + "\" is malformed: " + error + "; nothing was built from it");
         return nullptr;
     }
     if (doc.is_object() && doc.contains("objects")) return LoadTemplateDocument(cache, path, std::move(doc));
@@ -316,9 +314,9 @@ Object* Assets::Load(std::string_view assetPath) {
     try {
         obj = Resolve(cache, key, found);
     } catch (...) {
-        cache.m_entries.erase(key);
-        if (!found.empty()) cache.m_entries.erase(found);
-        throw;
+        // A loader that throws fails this asset; game code asking for it sees nothing.
+        cache.m_world.ReportException(nullptr, ("Exception while loading the asset " + key).c_str(), std::current_exception());
+        obj = nullptr;
     }
     cache.m_entries.erase(key);
     if (!found.empty()) cache.m_entries.erase(found);

@@ -3,7 +3,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/runtime/Assets.h"
-#include "platform/runtime/JsonErrors.h"
+#include "platform/base/JsonText.h"
 
 namespace platform {
 
@@ -27,11 +27,10 @@ bool DataFileReader::Open(const std::string& filePath) {
         return false;
     }
     Json doc;
-    try {
-        doc = Json::parse(*text);
-    } catch (const Json::parse_error& e) {
+    std::string error;
+    if (!ParseJson(*text, doc, error)) {
         m_failed = true;
-        Log::Error(m_kind + " \"" + m_path + "\" is malformed: " + JsonErrorText(e) + "; nothing was loaded from it");
+        Log::Error(m_kind + " \"" + m_path + "\" is malformed: " + error + "; nothing was loaded from it");
         return false;
     }
     return Take(std::move(doc));

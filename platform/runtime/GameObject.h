@@ -31,7 +31,7 @@ public:
     // the current one when it already is of that kind; nullptr for a type that is no transform.
     // Refs to the old transform read as empty afterwards.
     Transform* ReplaceTransform(const TypeInfo& type);
-    template <class T>
+    template <DeclaredObject T>
     T* ReplaceTransform() {
         return static_cast<T*>(ReplaceTransform(T::StaticType()));
     }
@@ -50,8 +50,9 @@ public:
     bool tearingDown() const { return m_tearingDown; }
     void SetActive(bool value);
 
-    // Adds a component: Awake and OnEnable run inside the call when the object is active.
-    template <class T>
+    // Adds a component: Awake and OnEnable run inside the call when the object is active. T must
+    // declare its own type (PLATFORM_OBJECT), or this would make its base.
+    template <DeclaredObject T>
     T* AddComponent() {
         static_assert(std::is_base_of_v<Component, T>);
         return static_cast<T*>(AddComponentOfType(T::StaticType()));

@@ -23,6 +23,7 @@ using ObjectHandle = SlotHandle;
 
 class Object {
 public:
+    using DeclaredType = Object;
     Object();
     explicit Object(std::string name);
     virtual ~Object();

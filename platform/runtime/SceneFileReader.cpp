@@ -9,12 +9,12 @@
 #include <unordered_set>
 
 #include "platform/base/Files.h"
+#include "platform/base/JsonText.h"
 #include "platform/base/Log.h"
 #include "platform/runtime/Assets.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/FieldCodec.h"
 #include "platform/runtime/GameObject.h"
-#include "platform/runtime/JsonErrors.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/Serialization.h"
 #include "platform/runtime/Transform.h"
@@ -137,10 +137,8 @@ struct SceneFileReader::Impl : SerializeContext {
 
 bool SceneFileReader::Impl::Parse() {
     if (!haveDoc) {
-        try {
-            doc = Json::parse(text);
-        } catch (const Json::parse_error& e) {
-            Log::Error(Prefix() + " is malformed: " + JsonErrorText(e) + "; nothing was built from it");
+        if (std::string error; !ParseJson(text, doc, error)) {
+            Log::Error(Prefix() + " is malformed: " + error + "; nothing was built from it");
             return false;
         }
         haveDoc = true;

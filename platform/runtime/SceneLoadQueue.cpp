@@ -108,7 +108,18 @@ void SceneLoadQueue::Tick() {
     if (m_jobs.empty()) return;
     Job& job = *m_jobs.front();
     if (job.activationRequested) return;
-    if (!job.prepared && !Prepare(job)) return;
+    if (!job.prepared) {
+        // Whatever goes wrong while preparing fails this load, never the queue behind it.
+        bool going = false;
+        try {
+            going = Prepare(job);
+        } catch (...) {
+            m_world.ReportException(nullptr, ("Exception while loading scene " + job.name).c_str(), std::current_exception());
+            Fail("");
+            return;
+        }
+        if (!going) return;
+    }
     if (!job.prepared || !job.op->allowSceneActivation()) return;
     job.activationRequested = true;
     m_world.RequestEndOfFrame([this] { Activate(); });

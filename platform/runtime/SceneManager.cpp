@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Files.h"
+#include "platform/base/JsonText.h"
 #include "platform/base/Log.h"
 #include "platform/runtime/Assets.h"
 #include "platform/runtime/GameObject.h"
-#include "platform/runtime/JsonErrors.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/SceneFileReader.h"
 #include "platform/runtime/SceneLoadQueue.h"
@@ -30,13 +30,25 @@ std::string NotInBuildSettings(const std::string& name) {
     return "Scene '" + name + "' couldn't be loaded because it has not been added to the build settings or the scene list";
 }
 
-// The data file a scene name stands for, when it is a listed one ("" otherwise).
-std::string FileOf(const std::string& name) {
+// Where the data file of a listed scene should be ("" for a scene that is not listed).
+std::string ListedPathOf(const std::string& name) {
     const int index = SceneManager::BuildIndexOf(name);
     if (index < 0) return {};
     const std::string& given = R().buildPaths[static_cast<std::size_t>(index)];
-    const std::string path = given.empty() ? "Scenes/" + name + ".json" : given;
-    return Files::FileExists(Assets::FilePath(path)) ? path : std::string();
+    return given.empty() ? "Scenes/" + name + ".json" : given;
+}
+
+// The data file a scene name stands for, when it is a listed one and the file is there.
+std::string FileOf(const std::string& name) {
+    const std::string path = ListedPathOf(name);
+    return !path.empty() && Files::FileExists(Assets::FilePath(path)) ? path : std::string();
+}
+
+// Why a scene nobody can build cannot be loaded.
+std::string CannotLoad(const std::string& name) {
+    const std::string path = ListedPathOf(name);
+    if (path.empty()) return NotInBuildSettings(name);
+    return "Scene '" + name + "' couldn't be loaded because its file \"" + path + "\" is missing from the assets folder";
 }
 
 }  // namespace
@@ -69,10 +81,8 @@ bool SceneManager::LoadBuildList(std::string_view assetPath) {
         return false;
     }
     nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        Log::Error("Build list \"" + file + "\" is malformed: " + JsonErrorText(e));
+    if (std::string error; !ParseJson(*text, doc, error)) {
+        Log::Error("Build list \"" + file + "\" is malformed: " + error);
         return false;
     }
     auto bad = [&](const std::string& where, const std::string& what) {
@@ -128,7 +138,7 @@ std::string SceneManager::ScenePathOf(std::string_view name) { return FileOf(std
 Scene* SceneManager::LoadSceneImmediate(const std::string& name, LoadSceneMode mode) {
     Builder build = FindBuilder(name);
     if (!build) {
-        Log::Error(NotInBuildSettings(name));
+        Log::Error(CannotLoad(name));
         return nullptr;
     }
     return World::Current().LoadSceneNow(name, BuildIndexOf(name), mode, build);
@@ -136,7 +146,7 @@ Scene* SceneManager::LoadSceneImmediate(const std::string& name, LoadSceneMode m
 
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     if (!FindBuilder(name)) {
-        Log::Error(NotInBuildSettings(name));
+        Log::Error(CannotLoad(name));
         return;
     }
     World::Current().RequestEndOfFrame([name, mode] { LoadSceneImmediate(name, mode); });
@@ -162,7 +172,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         file = FileOf(name);
     }
     if (!build && file.empty()) {
-        Log::Error(NotInBuildSettings(name));
+        Log::Error(CannotLoad(name));
         return nullptr;
     }
     return World::Current().System<SceneLoadQueue>().Enqueue(name, BuildIndexOf(name), mode, std::move(build), std::move(file));

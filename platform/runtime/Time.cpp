@@ -11,8 +11,12 @@ TimeState& T() { return World::Current().time(); }
 }  // namespace
 
 float Time::deltaTime() { return T().deltaTime; }
-float Time::unscaledDeltaTime() { return T().inFixedTimeStep ? T().fixedDeltaTime : T().unscaledDeltaTime; }
+float Time::unscaledDeltaTime() { return T().inFixedTimeStep ? fixedUnscaledDeltaTime() : T().unscaledDeltaTime; }
 float Time::fixedDeltaTime() { return T().fixedDeltaTime; }
+float Time::fixedUnscaledDeltaTime() {
+    // No fixed step runs while the time scale is 0; the step itself is the nearest answer then.
+    return T().timeScale > 0.0f ? T().fixedDeltaTime / T().timeScale : T().fixedDeltaTime;
+}
 void Time::fixedDeltaTime(float v) { T().fixedDeltaTime = std::max(v, 0.0001f); }
 float Time::maximumDeltaTime() { return T().maximumDeltaTime; }
 void Time::maximumDeltaTime(float v) { T().maximumDeltaTime = std::max(v, T().fixedDeltaTime); }

@@ -7,8 +7,11 @@ class Time {
 public:
     // Scaled by timeScale and capped at maximumDeltaTime; inside FixedUpdate, the fixed step.
     static float deltaTime();
+    // Inside FixedUpdate, fixedUnscaledDeltaTime.
     static float unscaledDeltaTime();
     static float fixedDeltaTime();
+    // The real time one fixed step stands for: the step divided by the time scale.
+    static float fixedUnscaledDeltaTime();
     static void fixedDeltaTime(float v);
     static float maximumDeltaTime();
     static void maximumDeltaTime(float v);

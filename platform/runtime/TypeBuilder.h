@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "platform/runtime/FieldCodec.h"
 #include "platform/runtime/TypeRegistry.h"
@@ -50,13 +51,26 @@ auto ArgFromVariant(const Variant& v) {
         return std::get<D>(v);
     }
 }
+// What a field or method is bound to, comparable between two runs of the same registration:
+// the member pointer's bits and type, or the types of the accessor functions.
+template <class P>
+std::string BindingOf(P pointer) {
+    return std::string(typeid(P).name()) + ":" + std::string(reinterpret_cast<const char*>(&pointer), sizeof(P));
+}
+template <class G, class S>
+std::string BindingOf(const std::function<G>& get, const std::function<S>& set) {
+    return std::string(get.target_type().name()) + ":" + set.target_type().name();
+}
 }  // namespace detail
 
 template <class T>
 template <class M>
 TypeBuilder<T>& TypeBuilder<T>::Field(std::string name, M T::*member) {
+    std::string binding = detail::BindingOf(member);
+    if (!m_info.Claim(name, binding, false)) return *this;
     FieldInfo f;
     f.name = name;
+    f.binding = std::move(binding);
     f.read = [member](Object& o, const nlohmann::json& j, SerializeContext& ctx) {
         M value{};
         if (!JsonCodec<M>::Read(j, value, ctx)) return false;
@@ -73,8 +87,11 @@ TypeBuilder<T>& TypeBuilder<T>::Field(std::string name, M T::*member) {
 template <class T>
 template <class V>
 TypeBuilder<T>& TypeBuilder<T>::Property(std::string name, std::function<V(const T&)> get, std::function<void(T&, V)> set) {
+    std::string binding = detail::BindingOf(get, set);
+    if (!m_info.Claim(name, binding, false)) return *this;
     FieldInfo f;
     f.name = name;
+    f.binding = std::move(binding);
     f.read = [set](Object& o, const nlohmann::json& j, SerializeContext& ctx) {
         V value{};
         if (!JsonCodec<V>::Read(j, value, ctx)) return false;
@@ -89,8 +106,11 @@ TypeBuilder<T>& TypeBuilder<T>::Property(std::string name, std::function<V(const
 template <class T>
 template <class R>
 TypeBuilder<T>& TypeBuilder<T>::Method(std::string name, R (T::*fn)()) {
+    std::string binding = detail::BindingOf(fn);
+    if (!m_info.Claim(name, binding, true)) return *this;
     MethodInfo m;
     m.name = std::move(name);
+    m.binding = std::move(binding);
     m.arg = ArgKind::None;
     m.invoke = [fn](Object& o, const Variant&) { (static_cast<T&>(o).*fn)(); };
     m_info.m_methods.push_back(std::move(m));
@@ -100,8 +120,11 @@ TypeBuilder<T>& TypeBuilder<T>::Method(std::string name, R (T::*fn)()) {
 template <class T>
 template <class R, class A>
 TypeBuilder<T>& TypeBuilder<T>::Method(std::string name, R (T::*fn)(A)) {
+    std::string binding = detail::BindingOf(fn);
+    if (!m_info.Claim(name, binding, true)) return *this;
     MethodInfo m;
     m.name = std::move(name);
+    m.binding = std::move(binding);
     m.arg = detail::ArgKindOf<A>();
     m.invoke = [fn](Object& o, const Variant& v) { (static_cast<T&>(o).*fn)(detail::ArgFromVariant<A>(v)); };
     m_info.m_methods.push_back(std::move(m));

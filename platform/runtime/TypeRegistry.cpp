@@ -59,6 +59,19 @@ std::vector<const FieldInfo*> TypeInfo::AllFields() const {
     return out;
 }
 
+bool TypeInfo::Claim(const std::string& n, const std::string& binding, bool method) const {
+    auto clash = [&](const auto& list) -> int {
+        for (auto& e : list)
+            if (e.name == n) return e.binding == binding ? 0 : 1;
+        return -1;
+    };
+    const int found = method ? clash(m_methods) : clash(m_fields);
+    if (found < 0) return true;
+    if (found == 0) return false;
+    Log::Error("Type registry: " + m_name + " already has a " + (method ? "method" : "field") + " named \"" + n + "\"");
+    std::abort();
+}
+
 TypeRegistry& TypeRegistry::Instance() {
     static TypeRegistry registry;
     return registry;

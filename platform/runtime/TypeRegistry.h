@@ -43,6 +43,7 @@ enum CallbackBits : std::uint32_t {
 
 struct FieldInfo {
     std::string name;
+    std::string binding;  // what it is bound to (see TypeInfo::Claim)
     // Reads the field from data into the object; false (with a message in ctx) on a bad value.
     std::function<bool(Object&, const nlohmann::json&, SerializeContext&)> read;
     std::function<nlohmann::json(const Object&, SerializeContext&)> write;
@@ -50,6 +51,7 @@ struct FieldInfo {
 
 struct MethodInfo {
     std::string name;
+    std::string binding;
     ArgKind arg = ArgKind::None;
     // The argument has already been coerced to `arg` (monostate for None).
     std::function<void(Object&, const Variant&)> invoke;
@@ -89,6 +91,10 @@ private:
     friend class TypeRegistry;
     template <class T>
     friend class TypeBuilder;
+    // A field (or method) name is bound once per type. The same binding again is the same
+    // registration run twice and changes nothing (false: skip it); another binding under a name
+    // already taken would make every by-name use ambiguous, and stops the program at start-up.
+    bool Claim(const std::string& name, const std::string& binding, bool method) const;
     TypeInfo(std::string name, const TypeInfo* base, std::type_index cpp) : m_name(std::move(name)), m_base(base), m_cppType(cpp) {}
     std::string m_name;
     std::string m_shortName;
@@ -103,6 +109,12 @@ private:
 template <class T>
 class TypeBuilder;
 
+// T carries its own type declaration (PLATFORM_OBJECT in its body), not only its base's. Without
+// one, T::StaticType() names the base, and code that makes a T by its type would make the base
+// and cast it: such uses do not compile.
+template <class T>
+concept DeclaredObject = requires { typename T::DeclaredType; } && std::is_same_v<typename T::DeclaredType, T>;
+
 class TypeRegistry {
 public:
     static TypeRegistry& Instance();
@@ -112,7 +124,7 @@ public:
     TypeInfo& Declare(std::string_view name);
 
     // Builder for fields and methods of an already declared type.
-    template <class T>
+    template <DeclaredObject T>
     TypeBuilder<T> Type();
 
     // By full name first, then by short name (the first type registered with it).
@@ -203,7 +215,7 @@ private:
     TypeInfo& m_info;
 };
 
-template <class T>
+template <DeclaredObject T>
 TypeBuilder<T> TypeRegistry::Type() {
     return TypeBuilder<T>(const_cast<TypeInfo&>(T::StaticType()));
 }
@@ -215,6 +227,7 @@ TypeBuilder<T> TypeRegistry::Type() {
 #define PLATFORM_OBJECT_NAMED(Type, BaseType, TypeNameText)                                               \
 public:                                                                                                  \
     using Super [[maybe_unused]] = BaseType;                                                             \
+    using DeclaredType [[maybe_unused]] = Type;                                                          \
     static const ::platform::TypeInfo& StaticType() {                                                    \
         static const ::platform::TypeInfo& info = ::platform::TypeRegistry::Instance().Declare<Type, BaseType>(TypeNameText); \
         return info;                                                                                     \

@@ -124,6 +124,7 @@ void World::Step(float realDelta) {
 
     RunHooks(FramePhase::Input);
     RunPendingStarts();
+    RunHooks(FramePhase::PointerEvents);
 
     // Whole fixed steps owed by scaled time; the remainder carries to the next frame.
     t.fixedAccumulator += t.deltaTime;

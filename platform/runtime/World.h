@@ -6,9 +6,21 @@
 // (platform::testing::TestWorld), so no state leaks between tests: static state of the game
 // registers a reset with AddStaticReset and is cleared whenever a world is made or dropped.
 //
-// Frame order: input; pending Starts; FixedUpdate 0..n times at the fixed step, each followed by
-// the fixed-step systems (physics and its contacts); Update; delayed calls and routines; tweens;
-// LateUpdate; rendering; end-of-frame work; deferred destroys; a requested scene switch.
+// Frame order (FramePhase names the points where systems join):
+//   1. Input: devices are read into the input service; screen-space canvases follow the screen.
+//   2. Pending Starts.
+//   3. PointerEvents: input consumers turn this frame's input into events: the interface event
+//      system (hook order 0) and the 2D sprite toolkit's touches. Every FixedUpdate and Update
+//      of the frame sees what they did.
+//   4. FixedUpdate 0..n times at the fixed step, each followed by FixedStep (physics and its
+//      contacts, fixed-update tweens).
+//   5. Update.
+//   6. AfterUpdate: delayed calls, then routines.
+//   7. Tweens.
+//   8. LateUpdate.
+//   9. Render: layouts rebuilt, then drawing.
+//  10. EndOfFrame: end-of-frame routines, screen read-back, background loads advance.
+//  11. Deferred destroys, then a requested scene switch.
 
 #include <cstdint>
 #include <exception>
@@ -32,7 +44,8 @@ class GameObject;
 class Scene;
 
 enum class FramePhase {
-    Input,       // read devices, feed the input service
+    Input,          // read devices, feed the input service
+    PointerEvents,  // after the pending Starts, before FixedUpdate: input becomes events
     FixedStep,   // after each FixedUpdate pass: the physics step and its contacts
     AfterUpdate, // after Update: delayed calls, routines
     Tweens,      // after delayed calls, before LateUpdate

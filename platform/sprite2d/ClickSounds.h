@@ -1,7 +1,7 @@
 #pragma once
-// The toolkit's one switch for the buttons' click sounds (the game's sound setting turns it),
-// and the hook through which a click sound is played: the game wires it to its audio clip
-// manager, which plays sounds by id. Off, or with nothing wired, clicks are silent.
+// The toolkit's one switch for the buttons' click sounds (the game's sound setting turns it).
+// A click sound is an id of the game's sound table, played through the audio clip manager; a
+// player set here takes its place (tests, tools). Off, clicks are silent.
 
 #include <functional>
 #include <string>
@@ -18,12 +18,9 @@ public:
     static bool hasPlayer() { return static_cast<bool>(Slot()); }
 
     // Plays `soundId` while the switch is on; an empty id plays nothing.
-    static void Play(const std::string& soundId) {
-        if (!s_enabled || soundId.empty() || !Slot()) return;
-        Slot()(soundId);
-    }
+    static void Play(const std::string& soundId);
 
-    // Back to the state of a fresh run (on, nothing wired).
+    // Back to the state of a fresh run (on, the clip manager plays).
     static void ResetStatics() {
         s_enabled = true;
         Slot() = nullptr;

@@ -7,12 +7,14 @@
 #include "platform/physics/Physics.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/sprite2d/ClickableItem.h"
+#include "platform/ui/UiSystem.h"
 
 namespace platform {
 
 ItemInputSystem::ItemInputSystem(World& world) : m_world(world) {
-    // Right after the input service (and the screen) have taken this frame's events.
-    m_hook = world.AddHook(FramePhase::Input, [this] { Dispatch(); }, 200);
+    // Where the interface's pointer events go out, just after them: every FixedUpdate and
+    // Update of the frame sees the presses and clicks of both.
+    m_hook = world.AddHook(FramePhase::PointerEvents, [this] { Dispatch(); }, UiSystem::kPointerEventsOrder + 10);
 }
 
 ItemInputSystem::~ItemInputSystem() { m_world.RemoveHook(m_hook); }

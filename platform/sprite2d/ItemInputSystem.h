@@ -1,6 +1,7 @@
 #pragma once
-// Touches and the mouse reaching the toolkit's clickable items, once a frame at the point where
-// pointer input is dispatched. Each touch that begins is cast as a ray by the toolkit's cameras
+// Touches and the mouse reaching the toolkit's clickable items, once a frame where the frame
+// turns input into pointer events (right after the pending Starts, just after the interface's
+// event system, before FixedUpdate and Update). Each touch that begins is cast as a ray by the toolkit's cameras
 // (the one drawn last first); the nearest collider the ray hits takes the touch, and if that
 // collider's object carries an enabled clickable item, the item is pressed. A collider without
 // an item blocks the touch from whatever lies behind it. The touch is followed until it lifts

@@ -17,9 +17,9 @@ void SpriteButton::Awake() {
 }
 
 void SpriteButton::Attach(ClickableItem& item) {
-    m_downId = item.OnDownItem.AddListener([this](ClickableItem*) { Pressed(); });
-    m_upId = item.OnUpItem.AddListener([this](ClickableItem*) { Released(); });
-    m_clickId = item.OnClickItem.AddListener([this](ClickableItem*) { Clicked(); });
+    m_downId = item.OnDownItem.AddListener(this, [this](ClickableItem*) { Pressed(); });
+    m_upId = item.OnUpItem.AddListener(this, [this](ClickableItem*) { Released(); });
+    m_clickId = item.OnClickItem.AddListener(this, [this](ClickableItem*) { Clicked(); });
 }
 
 void SpriteButton::Detach(ClickableItem& item) {

@@ -31,7 +31,7 @@ public:
     Color normalColor = Color::white();
     // The object's local scale while pressed, relative to its scale when the press began.
     Vector3 pressScale = Vector3(1.0f, 1.0f, 1.0f);
-    // Id of the click sound ("" for none).
+    // Id of the click sound in the game's sound table ("click"), "" for none.
     std::string clickSoundId;
 
     EventListOf<SpriteButton*> OnPress;

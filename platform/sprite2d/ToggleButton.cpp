@@ -20,7 +20,7 @@ void ToggleButton::Awake() {
 }
 
 void ToggleButton::Attach(ClickableItem& item) {
-    m_clickId = item.OnClickItem.AddListener([this](ClickableItem*) { IsOn(!m_isOn); });
+    m_clickId = item.OnClickItem.AddListener(this, [this](ClickableItem*) { IsOn(!m_isOn); });
 }
 
 void ToggleButton::Detach(ClickableItem& item) { item.OnClickItem.RemoveListener(m_clickId); }

@@ -80,16 +80,19 @@ void SequenceCore::OnRestarted() {
 }
 
 void SequenceCore::Render(double local, long long loopIndex) {
+    // A callback of an item may move or kill the sequence; what this visit read is stale then.
+    const std::uint32_t move = m_cold->moves;
+    auto superseded = [&] { return isKilled() || m_cold->moves != move; };
     const LoopType type = loopType();
     const bool yoyo = type == LoopType::Yoyo || type == LoopType::YoyoInverse;
     if (loopIndex != m_lastLoop) {
         // Finish the loop that was showing, then begin the next one from its own start.
         const bool wasBackwards = yoyo && (m_lastLoop & 1) != 0;
         GotoPosition(wasBackwards ? 0.0 : m_end);
-        if (isKilled()) return;
+        if (superseded()) return;
         if (!yoyo) {
             GotoPosition(0.0);
-            if (isKilled()) return;
+            if (superseded()) return;
             m_pos = -1.0;
         }
         m_lastLoop = loopIndex;
@@ -103,6 +106,8 @@ void SequenceCore::Render(double local, long long loopIndex) {
 void SequenceCore::GotoPosition(double p) {
     const double prev = m_pos;
     const bool quiet = !callbacksAllowed();
+    const std::uint32_t move = m_cold->moves;
+    auto superseded = [&] { return isKilled() || m_cold->moves != move; };
     if (p >= prev) {
         for (std::size_t i = 0; i < m_items.size(); ++i) {
             Item& item = m_items[i];
@@ -110,7 +115,7 @@ void SequenceCore::GotoPosition(double p) {
                 if (prev < item.time && item.time <= p && !quiet) {
                     const Callback cb = item.callback;
                     RunCallback(cb);
-                    if (isKilled()) return;
+                    if (superseded()) return;
                 }
                 continue;
             }
@@ -122,7 +127,7 @@ void SequenceCore::GotoPosition(double p) {
             if (local == item.lastPos || t->isKilled() || !t->TargetAlive()) continue;
             item.lastPos = local;
             t->GotoTotal(local);
-            if (isKilled()) return;
+            if (superseded()) return;
         }
     } else {
         // Backwards (a rewind or a yoyo loop): undo the latest items first.
@@ -134,7 +139,7 @@ void SequenceCore::GotoPosition(double p) {
             if (local == item.lastPos || t->isKilled() || !t->TargetAlive()) continue;
             item.lastPos = local;
             t->GotoTotal(local);
-            if (isKilled()) return;
+            if (superseded()) return;
         }
     }
     m_pos = p;

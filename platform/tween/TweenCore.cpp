@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Log.h"
@@ -114,7 +115,13 @@ double TweenCore::TotalDuration() const {
 
 void TweenCore::Kill(bool complete) {
     if (m_killed || m_cold->parent != nullptr) return;
-    if (complete && m_cold->loops >= 0) Complete(false);
+    if (complete && m_cold->loops >= 0) {
+        if (m_cold->completing) {
+            m_cold->killAfterComplete = true;
+            return;
+        }
+        Complete(false);
+    }
     if (m_killed) return;  // completing killed it already
     m_killed = true;
     m_playing = false;
@@ -132,23 +139,25 @@ void TweenCore::MarkKilledQuietly() {
 }
 
 void TweenCore::Complete(bool withCallbacks) {
-    if (m_killed || m_cold->parent != nullptr || m_cold->loops < 0 || m_complete) return;
+    if (m_killed || m_cold->parent != nullptr || m_cold->loops < 0 || m_complete || m_cold->completing) return;
     if (!TargetAlive()) {
         MarkKilledQuietly();
         return;
     }
+    m_cold->completing = true;
     m_cold->completingQuietly = !withCallbacks;
     m_cold->delayElapsed = m_cold->delay;
     m_delayDone = true;
     try {
         GotoElapsed(TotalDuration());
     } catch (...) {
-        m_cold->completingQuietly = false;
+        m_cold->completing = m_cold->completingQuietly = m_cold->killAfterComplete = false;
         ReportException("tween");
         MarkKilledQuietly();
         return;
     }
-    m_cold->completingQuietly = false;
+    m_cold->completing = m_cold->completingQuietly = false;
+    if (std::exchange(m_cold->killAfterComplete, false)) Kill(false);
 }
 
 void TweenCore::Pause() {
@@ -163,6 +172,7 @@ void TweenCore::Play() {
 
 void TweenCore::Restart(bool includeDelay) {
     if (m_killed || m_cold->parent != nullptr) return;
+    ++m_cold->moves;  // a step under way (this came from its callback) stops where it is
     m_local = 0.0;
     m_loopIndex = 0;
     m_cold->completedLoops = 0;
@@ -223,6 +233,10 @@ void TweenCore::GotoTotal(double t) {
 }
 
 void TweenCore::GotoElapsed(double e) {
+    // A callback below may move this tween again (complete, restart, kill it); this visit then
+    // stops at once, so what it read before is never written over what that did.
+    const std::uint32_t move = ++m_cold->moves;
+    auto superseded = [&] { return m_killed || m_cold->moves != move; };
     if (!m_started) {
         m_started = true;
         if (!Startup()) {
@@ -230,7 +244,7 @@ void TweenCore::GotoElapsed(double e) {
             return;
         }
         Fire(m_cold->onStart);
-        if (m_killed) return;
+        if (superseded()) return;
     }
     if (e < 0.0) e = 0.0;
     const bool endless = m_cold->loops < 0;
@@ -260,15 +274,15 @@ void TweenCore::GotoElapsed(double e) {
     m_cold->completedLoops = finished ? loops : loopIndex;
 
     Render(local, loopIndex);
-    if (m_killed) return;
+    if (superseded()) return;
 
     if (m_hasOnUpdate) {
         RunUpdateCallback();
-        if (m_killed) return;
+        if (superseded()) return;
     }
-    if (m_cold->completedLoops > before) {
+    for (long long done = before; done < m_cold->completedLoops; ++done) {
         Fire(m_cold->onStepComplete);
-        if (m_killed) return;
+        if (superseded()) return;
     }
     if (!finished) {
         m_complete = false;
@@ -278,7 +292,8 @@ void TweenCore::GotoElapsed(double e) {
     m_complete = true;
     if (m_cold->parent == nullptr) m_playing = false;
     Fire(m_cold->onComplete);
-    if (m_cold->autoKill && m_cold->parent == nullptr && !m_killed) Kill(false);
+    if (superseded()) return;
+    if (m_cold->autoKill && m_cold->parent == nullptr) Kill(false);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -89,7 +89,7 @@ public:
         m_hasOnUpdate = static_cast<bool>(cb);
         m_cold->onUpdate = std::move(cb);
     }
-    // After each loop that ended.
+    // After each loop that ended (once per loop, when one step ends several).
     void OnStepComplete(Callback cb) { m_cold->onStepComplete = std::move(cb); }
     // After the last loop, once the final value is written.
     void OnComplete(Callback cb) { m_cold->onComplete = std::move(cb); }
@@ -122,7 +122,9 @@ public:
     // ---- control (no effect on tweens inside a sequence: control the sequence)
     void Kill(bool complete = false);
     // Jumps to the end, writes the final value and completes; endless tweens ignore it.
-    // Callbacks placed inside a sequence only run when withCallbacks is set.
+    // Callbacks placed inside a sequence only run when withCallbacks is set. Called again from
+    // a callback of the completion itself, it does nothing more; Kill(true) from there kills
+    // the tween once the completion is done.
     void Complete(bool withCallbacks = false);
     void Pause();
     void Play();
@@ -179,6 +181,9 @@ private:
         UpdateType updateType = UpdateType::Normal;
         bool autoKill = true;
         bool completingQuietly = false;
+        bool completing = false;          // inside Complete
+        bool killAfterComplete = false;   // Kill(true) asked while completing
+        std::uint32_t moves = 0;          // one more for every jump on the timeline
         double delayElapsed = 0.0;
         long long completedLoops = 0;
         TweenSystem* system = nullptr;

@@ -13,9 +13,9 @@ TweenSystem::TweenSystem(World& world) {
     world.AddHook(
         FramePhase::Render, [this] { Update(UpdateType::Late, Time::deltaTime(), Time::unscaledDeltaTime()); },
         std::numeric_limits<int>::min());
-    // Inside a fixed step deltaTime is the step; tweens that ignore the time scale take the
-    // step unscaled.
-    world.AddHook(FramePhase::FixedStep, [this] { Update(UpdateType::Fixed, Time::deltaTime(), Time::fixedDeltaTime()); });
+    // Inside a fixed step deltaTime is the step; tweens that ignore the time scale take the real
+    // time the step stands for.
+    world.AddHook(FramePhase::FixedStep, [this] { Update(UpdateType::Fixed, Time::deltaTime(), Time::fixedUnscaledDeltaTime()); });
 }
 
 TweenSystem::~TweenSystem() {

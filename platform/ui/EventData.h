@@ -31,16 +31,17 @@ struct RaycastResult {
 
 class BaseEventData {
 public:
-    explicit BaseEventData(EventSystem* system) : m_system(system) {}
+    explicit BaseEventData(EventSystem* system);
     virtual ~BaseEventData() = default;
     bool used() const { return m_used; }
     void Use() { m_used = true; }
     void Reset() { m_used = false; }
-    EventSystem* eventSystem() const { return m_system; }
+    // The event system that sent it; nullptr once that is gone (a handler may destroy it).
+    EventSystem* eventSystem() const;
     GameObject* selectedObject() const;
 
 private:
-    EventSystem* m_system;
+    ObjectHandle m_system;
     bool m_used = false;
 };
 

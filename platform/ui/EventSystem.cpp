@@ -11,8 +11,13 @@
 
 namespace platform {
 
+BaseEventData::BaseEventData(EventSystem* system) : m_system(system != nullptr ? system->handle() : ObjectHandle{}) {}
+
+EventSystem* BaseEventData::eventSystem() const { return static_cast<EventSystem*>(ObjectTable::Instance().Resolve(m_system)); }
+
 GameObject* BaseEventData::selectedObject() const {
-    return m_system != nullptr ? m_system->currentSelectedGameObject() : nullptr;
+    EventSystem* system = eventSystem();
+    return system != nullptr ? system->currentSelectedGameObject() : nullptr;
 }
 
 Component* PointerEventData::enterEventCamera() const {
@@ -38,12 +43,16 @@ void EventSystem::OnEnable() {
 void EventSystem::OnDisable() {
     UiSystem::Remove(UiSystem::Current().eventSystems, this);
     // Pointers in flight lose their press and drag; hovered objects hear they were left.
-    for (auto& [id, p] : m_pointers) {
-        if (p->pointerPress) ExecuteEvents::Execute<IPointerUpHandler>(p->pointerPress.get(), *p);
-        if (p->pointerDrag && p->dragging) ExecuteEvents::Execute<IEndDragHandler>(p->pointerDrag.get(), *p);
-        HandleEnterExit(*p, nullptr);
-    }
+    std::vector<PointerRef> inFlight;
+    for (auto& [id, p] : m_pointers) inFlight.push_back(p);
     m_pointers.clear();
+    Going going(*this, false);
+    for (auto& p : inFlight) {
+        if (p->pointerPress) ExecuteEvents::Execute<IPointerUpHandler>(p->pointerPress.get(), *p);
+        if (going.stopped()) return;
+        if (p->pointerDrag && p->dragging) ExecuteEvents::Execute<IEndDragHandler>(p->pointerDrag.get(), *p);
+        if (going.stopped() || !HandleEnterExit(*p, nullptr, going)) return;
+    }
 }
 
 void EventSystem::Start() {
@@ -56,12 +65,16 @@ void EventSystem::SetSelectedGameObject(GameObject* selected, BaseEventData* dat
         return;
     }
     if (m_selected.get() == selected) return;
+    const Ref<GameObject> next(selected);
     BaseEventData local(this);
     BaseEventData& d = data != nullptr ? *data : local;
+    Going going(*this, false);
     m_selecting = true;
     ExecuteEvents::Execute<IDeselectHandler>(m_selected.get(), d);
-    m_selected = selected;
-    ExecuteEvents::Execute<ISelectHandler>(selected, d);
+    if (going.stopped()) return;
+    m_selected = next;
+    ExecuteEvents::Execute<ISelectHandler>(next.get(), d);
+    if (going.stopped()) return;
     m_selecting = false;
 }
 
@@ -97,15 +110,15 @@ PointerEventData* EventSystem::GetPointerData(int pointerId) const {
     return it == m_pointers.end() ? nullptr : it->second.get();
 }
 
-PointerEventData& EventSystem::PointerData(int id, bool& created) {
+EventSystem::PointerRef EventSystem::PointerData(int id, bool& created) {
     auto it = m_pointers.find(id);
     created = it == m_pointers.end();
     if (created) {
-        auto p = std::make_unique<PointerEventData>(this);
+        auto p = std::make_shared<PointerEventData>(this);
         p->pointerId = id;
         it = m_pointers.emplace(id, std::move(p)).first;
     }
-    return *it->second;
+    return it->second;
 }
 
 RaycastResult EventSystem::FirstHit(PointerEventData& p) {
@@ -115,19 +128,24 @@ RaycastResult EventSystem::FirstHit(PointerEventData& p) {
     return RaycastResult();
 }
 
-void EventSystem::Update() {
+void EventSystem::Process() {
     if (current() != this) return;
+    Going going(*this, true);
     SendUpdateToSelected();
+    if (going.stopped()) return;
     const InputSystem& in = InputSystem::Current();
     bool anyDirect = false;
     for (const Touch& t : in.touches())
         if (t.type != TouchType::Indirect) anyDirect = true;
     if (anyDirect) {
         // The mouse stood in for a finger until now: let it go before fingers take over.
-        if (PointerEventData* m = GetPointerData(kMouseLeftId)) HandleEnterExit(*m, nullptr);
-        ProcessTouches();
+        if (auto it = m_pointers.find(kMouseLeftId); it != m_pointers.end()) {
+            PointerRef mouse = it->second;
+            if (!HandleEnterExit(*mouse, nullptr, going)) return;
+        }
+        ProcessTouches(going);
     } else if (in.mousePresent()) {
-        ProcessMouse();
+        ProcessMouse(going);
     }
 }
 
@@ -138,10 +156,11 @@ void EventSystem::SendUpdateToSelected() {
     ExecuteEvents::Execute<IUpdateSelectedHandler>(sel, data);
 }
 
-void EventSystem::ProcessMouse() {
+void EventSystem::ProcessMouse(const Going& going) {
     const InputSystem& in = InputSystem::Current();
     bool created = false;
-    PointerEventData& left = PointerData(kMouseLeftId, created);
+    const PointerRef leftHeld = PointerData(kMouseLeftId, created);
+    PointerEventData& left = *leftHeld;
     left.Reset();
     Vector2 pos(in.mousePosition().x, in.mousePosition().y);
     if (created) left.position = pos;
@@ -154,7 +173,8 @@ void EventSystem::ProcessMouse() {
     static const int kIds[3] = {kMouseLeftId, kMouseRightId, kMouseMiddleId};
     for (int b = 0; b < 3; ++b) {
         bool made = false;
-        PointerEventData& p = b == 0 ? left : PointerData(kIds[b], made);
+        const PointerRef held = b == 0 ? leftHeld : PointerData(kIds[b], made);
+        PointerEventData& p = *held;
         if (b != 0) {
             p.Reset();
             p.position = left.position;
@@ -164,9 +184,9 @@ void EventSystem::ProcessMouse() {
             p.pointerEnter = left.pointerEnter;
             p.button = static_cast<PointerEventData::InputButton>(b);
         }
-        ProcessPress(p, in.GetMouseButtonDown(b), in.GetMouseButtonUp(b), false);
-        if (b == 0) ProcessMove(p);
-        ProcessDrag(p);
+        if (!ProcessPress(p, in.GetMouseButtonDown(b), in.GetMouseButtonUp(b), false, going)) return;
+        if (b == 0 && !HandleEnterExit(p, p.pointerCurrentRaycast.gameObject.get(), going)) return;
+        if (!ProcessDrag(p, going)) return;
     }
     if (left.scrollDelta.sqrMagnitude() > 0.0f) {
         GameObject* handler = ExecuteEvents::GetEventHandler<IScrollHandler>(left.pointerCurrentRaycast.gameObject.get());
@@ -174,13 +194,14 @@ void EventSystem::ProcessMouse() {
     }
 }
 
-void EventSystem::ProcessTouches() {
+void EventSystem::ProcessTouches(const Going& going) {
     const InputSystem& in = InputSystem::Current();
-    std::vector<Touch> touches = in.touches();
+    const std::vector<Touch> touches = in.touches();
     for (const Touch& t : touches) {
         if (t.type == TouchType::Indirect) continue;
         bool created = false;
-        PointerEventData& p = PointerData(t.fingerId, created);
+        const PointerRef held = PointerData(t.fingerId, created);
+        PointerEventData& p = *held;
         p.Reset();
         bool pressed = created || t.phase == TouchPhase::Began;
         bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -189,10 +210,9 @@ void EventSystem::ProcessTouches() {
         p.position = t.position;
         p.button = PointerEventData::InputButton::Left;
         p.pointerCurrentRaycast = t.phase == TouchPhase::Canceled ? RaycastResult() : FirstHit(p);
-        ProcessPress(p, pressed, released, true);
+        if (!ProcessPress(p, pressed, released, true, going)) return;
         if (!released) {
-            ProcessMove(p);
-            ProcessDrag(p);
+            if (!HandleEnterExit(p, p.pointerCurrentRaycast.gameObject.get(), going) || !ProcessDrag(p, going)) return;
         } else {
             m_pointers.erase(t.fingerId);
         }
@@ -204,8 +224,9 @@ void EventSystem::DeselectIfSelectionChanged(GameObject* currentOver, BaseEventD
     if (handler != m_selected.get()) SetSelectedGameObject(nullptr, &data);
 }
 
-void EventSystem::ProcessPress(PointerEventData& p, bool pressed, bool released, bool isTouch) {
-    GameObject* over = p.pointerCurrentRaycast.gameObject.get();
+bool EventSystem::ProcessPress(PointerEventData& p, bool pressed, bool released, bool isTouch, const Going& going) {
+    // What is under the pointer may go with its own handler: it is read through the handle.
+    const Ref<GameObject> over = p.pointerCurrentRaycast.gameObject;
     if (pressed) {
         p.eligibleForClick = true;
         p.delta = Vector2::zero();
@@ -213,14 +234,16 @@ void EventSystem::ProcessPress(PointerEventData& p, bool pressed, bool released,
         p.useDragThreshold = true;
         p.pressPosition = p.position;
         p.pointerPressRaycast = p.pointerCurrentRaycast;
-        DeselectIfSelectionChanged(over, p);
-        if (isTouch && p.pointerEnter.get() != over) HandleEnterExit(p, over);
+        DeselectIfSelectionChanged(over.get(), p);
+        if (going.stopped()) return false;
+        if (isTouch && p.pointerEnter.get() != over.get() && !HandleEnterExit(p, over.get(), going)) return false;
 
-        GameObject* newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, p);
-        GameObject* newClick = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
-        if (newPressed == nullptr) newPressed = newClick;
+        Ref<GameObject> newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over.get(), p);
+        if (going.stopped()) return false;
+        GameObject* newClick = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.get());
+        if (!newPressed) newPressed = newClick;
         const float now = static_cast<float>(World::Current().time().unscaledTime);
-        if (newPressed != nullptr && newPressed == p.lastPress.get()) {
+        if (newPressed && newPressed == p.lastPress) {
             p.clickCount = now - p.clickTime < 0.3f ? p.clickCount + 1 : 1;
         } else {
             p.clickCount = 1;
@@ -230,44 +253,50 @@ void EventSystem::ProcessPress(PointerEventData& p, bool pressed, bool released,
         p.rawPointerPress = over;
         p.pointerClick = newClick;
         p.clickTime = now;
-        p.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
+        p.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over.get());
         if (p.pointerDrag) ExecuteEvents::Execute<IInitializePotentialDragHandler>(p.pointerDrag.get(), p);
+        if (going.stopped()) return false;
     }
     if (released) {
         ExecuteEvents::Execute<IPointerUpHandler>(p.pointerPress.get(), p);
-        GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+        if (going.stopped()) return false;
+        GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.get());
         if (p.pointerClick.get() != nullptr && p.pointerClick.get() == clickHandler && p.eligibleForClick) {
             ExecuteEvents::Execute<IPointerClickHandler>(p.pointerClick.get(), p);
         } else if (p.pointerDrag && p.dragging) {
-            ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, p);
+            ExecuteEvents::ExecuteHierarchy<IDropHandler>(over.get(), p);
         }
+        if (going.stopped()) return false;
         p.eligibleForClick = false;
         p.pointerPress = nullptr;
         p.rawPointerPress = nullptr;
         p.pointerClick = nullptr;
-        if (p.pointerDrag && p.dragging) ExecuteEvents::Execute<IEndDragHandler>(p.pointerDrag.get(), p);
+        if (p.pointerDrag && p.dragging) {
+            ExecuteEvents::Execute<IEndDragHandler>(p.pointerDrag.get(), p);
+            if (going.stopped()) return false;
+        }
         p.dragging = false;
         p.pointerDrag = nullptr;
         if (isTouch) {
             // A lifted finger leaves whatever it was over.
-            HandleEnterExit(p, nullptr);
-        } else if (over != p.pointerEnter.get()) {
+            return HandleEnterExit(p, nullptr, going);
+        }
+        if (over.get() != p.pointerEnter.get()) {
             // Objects passed over while pressing elsewhere get their enter now.
-            HandleEnterExit(p, nullptr);
-            HandleEnterExit(p, over);
+            return HandleEnterExit(p, nullptr, going) && HandleEnterExit(p, over.get(), going);
         }
     }
+    return true;
 }
 
-void EventSystem::ProcessMove(PointerEventData& p) { HandleEnterExit(p, p.pointerCurrentRaycast.gameObject.get()); }
-
-void EventSystem::ProcessDrag(PointerEventData& p) {
-    if (!p.IsPointerMoving() || !p.pointerDrag) return;
+bool EventSystem::ProcessDrag(PointerEventData& p, const Going& going) {
+    if (!p.IsPointerMoving() || !p.pointerDrag) return true;
     if (!p.dragging) {
         float threshold = static_cast<float>(pixelDragThreshold);
         bool start = !p.useDragThreshold || (p.pressPosition - p.position).sqrMagnitude() >= threshold * threshold;
         if (start) {
             ExecuteEvents::Execute<IBeginDragHandler>(p.pointerDrag.get(), p);
+            if (going.stopped()) return false;
             p.dragging = true;
         }
     }
@@ -275,12 +304,15 @@ void EventSystem::ProcessDrag(PointerEventData& p) {
         // A drag takes over the press: the pressed object hears the pointer went up, no click follows.
         if (p.pointerPress.get() != p.pointerDrag.get()) {
             ExecuteEvents::Execute<IPointerUpHandler>(p.pointerPress.get(), p);
+            if (going.stopped()) return false;
             p.eligibleForClick = false;
             p.pointerPress = nullptr;
             p.rawPointerPress = nullptr;
         }
         ExecuteEvents::Execute<IDragHandler>(p.pointerDrag.get(), p);
+        if (going.stopped()) return false;
     }
+    return true;
 }
 
 namespace {
@@ -293,29 +325,39 @@ GameObject* CommonRoot(GameObject* a, GameObject* b) {
 }
 }  // namespace
 
-void EventSystem::HandleEnterExit(PointerEventData& p, GameObject* newEnter) {
-    if (newEnter == nullptr || p.pointerEnter.get() == nullptr) {
-        std::vector<Ref<GameObject>> hovered = p.hovered;
-        for (auto& h : hovered) ExecuteEvents::Execute<IPointerExitHandler>(h.get(), p);
+bool EventSystem::HandleEnterExit(PointerEventData& p, GameObject* enterTarget, const Going& going) {
+    const Ref<GameObject> newEnter(enterTarget);
+    if (!newEnter || !p.pointerEnter) {
+        const std::vector<Ref<GameObject>> hovered = std::move(p.hovered);
         p.hovered.clear();
-        if (newEnter == nullptr) {
+        for (auto& h : hovered) {
+            ExecuteEvents::Execute<IPointerExitHandler>(h.get(), p);
+            if (going.stopped()) return false;
+        }
+        if (!newEnter) {
             p.pointerEnter = nullptr;
-            return;
+            return true;
         }
     }
-    if (p.pointerEnter.get() == newEnter) return;
-    GameObject* common = CommonRoot(p.pointerEnter.get(), newEnter);
-    if (GameObject* old = p.pointerEnter.get()) {
-        for (GameObject* g = old; g != nullptr && g != common; g = g->parentObject()) {
-            ExecuteEvents::Execute<IPointerExitHandler>(g, p);
-            std::erase_if(p.hovered, [g](const Ref<GameObject>& h) { return h.get() == g || !h; });
-        }
+    if (p.pointerEnter == newEnter) return true;
+    // Both chains are read before any handler runs; each object is read again before it hears.
+    std::vector<Ref<GameObject>> leaving, entering;
+    GameObject* common = CommonRoot(p.pointerEnter.get(), newEnter.get());
+    for (GameObject* g = p.pointerEnter.get(); g != nullptr && g != common; g = g->parentObject()) leaving.emplace_back(g);
+    for (GameObject* g = newEnter.get(); g != nullptr && g != common; g = g->parentObject()) entering.emplace_back(g);
+    for (auto& g : leaving) {
+        ExecuteEvents::Execute<IPointerExitHandler>(g.get(), p);
+        if (going.stopped()) return false;
+        std::erase_if(p.hovered, [&](const Ref<GameObject>& h) { return h == g || !h; });
     }
     p.pointerEnter = newEnter;
-    for (GameObject* g = newEnter; g != nullptr && g != common; g = g->parentObject()) {
-        ExecuteEvents::Execute<IPointerEnterHandler>(g, p);
-        p.hovered.emplace_back(g);
+    for (auto& g : entering) {
+        if (!g) continue;
+        ExecuteEvents::Execute<IPointerEnterHandler>(g.get(), p);
+        if (going.stopped()) return false;
+        if (g) p.hovered.push_back(g);
     }
+    return true;
 }
 
 }  // namespace platform

@@ -5,6 +5,14 @@
 // end, drop), and scrolling. It keeps the selected object and sends it update events. The
 // hit under a pointer is the topmost one of all raycasters.
 //
+// The current event system dispatches at FramePhase::PointerEvents: right after input is read
+// and the pending Starts have run, before FixedUpdate and Update, so every script of the frame
+// sees what the pointers did in it, and no handler runs between two scripts' updates.
+//
+// Handlers may destroy what they were sent to (a button that removes itself when clicked), or
+// this event system (a click that switches scenes at once): objects are held by handle and
+// read again after every handler, and dispatch stops once the event system is gone or off.
+//
 // While fingers are on the screen they are the pointers (each with its finger id); otherwise
 // the mouse is (ids -1, -2, -3 for its buttons). The desktop mouse standing in for touch 0 is
 // therefore not seen twice.
@@ -13,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/runtime/LifeWatch.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/UIBehaviour.h"
 
@@ -43,27 +52,44 @@ public:
     // The state of a pointer, or nullptr when it is not known.
     PointerEventData* GetPointerData(int pointerId) const;
 
+    // This frame's pointer events (the frame calls it for the current event system).
+    void Process();
+
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
-    void Update() override;
 
 private:
-    PointerEventData& PointerData(int id, bool& created);
-    void ProcessMouse();
-    void ProcessTouches();
-    void ProcessPress(PointerEventData& p, bool pressed, bool released, bool isTouch);
-    void ProcessMove(PointerEventData& p);
-    void ProcessDrag(PointerEventData& p);
-    void HandleEnterExit(PointerEventData& p, GameObject* newEnter);
+    // Whether dispatch may go on after a handler: false once this event system is destroyed
+    // (past that, nothing of it is read) or, where `whileEnabled`, switched off.
+    class Going {
+    public:
+        Going(const EventSystem& system, bool whileEnabled) : m_system(system), m_alive(system.m_watch), m_whileEnabled(whileEnabled) {}
+        bool stopped() const { return m_alive.ended() || (m_whileEnabled && !m_system.isActiveAndEnabled()); }
+
+    private:
+        const EventSystem& m_system;
+        LifeWatch::Scope m_alive;
+        bool m_whileEnabled;
+    };
+    using PointerRef = std::shared_ptr<PointerEventData>;  // kept by dispatch through a clear
+
+    PointerRef PointerData(int id, bool& created);
+    void ProcessMouse(const Going& going);
+    void ProcessTouches(const Going& going);
+    // These answer false when dispatch must stop.
+    bool ProcessPress(PointerEventData& p, bool pressed, bool released, bool isTouch, const Going& going);
+    bool ProcessDrag(PointerEventData& p, const Going& going);
+    bool HandleEnterExit(PointerEventData& p, GameObject* newEnter, const Going& going);
     void DeselectIfSelectionChanged(GameObject* currentOver, BaseEventData& data);
     void SendUpdateToSelected();
     RaycastResult FirstHit(PointerEventData& p);
 
-    std::map<int, std::unique_ptr<PointerEventData>> m_pointers;
+    std::map<int, PointerRef> m_pointers;
     std::vector<RaycastResult> m_cache;
     Ref<GameObject> m_selected;
     bool m_selecting = false;
+    LifeWatch m_watch;
 };
 
 }  // namespace platform

@@ -45,11 +45,13 @@ public:
         return nullptr;
     }
 
-    // Sends to the first object from `root` upward that handles H; answers that object.
+    // Sends to the first object from `root` upward that handles H; answers that object (empty
+    // when its handler destroyed it).
     template <class H>
-    static GameObject* ExecuteHierarchy(GameObject* root, BaseEventData& data) {
+    static Ref<GameObject> ExecuteHierarchy(GameObject* root, BaseEventData& data) {
         for (GameObject* go = root; go != nullptr; go = go->parentObject()) {
-            if (Execute<H>(go, data)) return go;
+            Ref<GameObject> handled(go);
+            if (Execute<H>(go, data)) return handled;  // `go` may be gone now: only the handle is read
             if (data.used()) break;
         }
         return nullptr;

@@ -3,6 +3,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -36,29 +37,7 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
 }
 
 bool Graphic::Raycast(const Vector2& screenPoint, const Component* eventCamera) {
-    if (!isActiveAndEnabled()) return false;
-    bool ignoreParentGroups = false;
-    for (Transform* t = transform(); t != nullptr; t = t->parent()) {
-        bool stop = false;
-        for (const auto& comp : t->gameObject()->components()) {
-            if (auto* cv = dynamic_cast<Canvas*>(comp.get()); cv != nullptr && cv->enabled() && cv->overrideSorting) stop = true;
-            auto* filter = dynamic_cast<ICanvasRaycastFilter*>(comp.get());
-            if (filter == nullptr) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b != nullptr && !b->enabled()) continue;
-            bool valid = true;
-            if (auto* group = dynamic_cast<CanvasGroup*>(comp.get())) {
-                if (!ignoreParentGroups) {
-                    valid = filter->IsRaycastLocationValid(screenPoint, eventCamera);
-                    if (group->ignoreParentGroups()) ignoreParentGroups = true;
-                }
-            } else {
-                valid = filter->IsRaycastLocationValid(screenPoint, eventCamera);
-            }
-            if (!valid) return false;
-        }
-        if (stop) break;
-    }
-    return true;
+    return isActiveAndEnabled() && GraphicRaycaster::FiltersPass(*this, screenPoint, eventCamera);
 }
 
 void Graphic::SetAllDirty() {

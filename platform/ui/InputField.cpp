@@ -13,7 +13,8 @@ namespace platform {
 
 namespace {
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool IsLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c > 0x7F; }
+bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+bool IsLetter(char32_t c) { return IsAsciiLetter(c) || c > 0x7F; }
 }  // namespace
 
 bool InputField::IsValidChar(const std::u32string& t, std::size_t pos, char32_t c) const {
@@ -28,7 +29,7 @@ bool InputField::IsValidChar(const std::u32string& t, std::size_t pos, char32_t 
             if (c == U'-') return pos == 0 && t.find(U'-') == std::u32string::npos;
             return c == U'.' && t.find(U'.') == std::u32string::npos;
         case ContentType::Alphanumeric:
-            return IsDigit(c) || IsLetter(c);
+            return IsDigit(c) || IsAsciiLetter(c);
         case ContentType::Name:
             return IsLetter(c) || c == U' ' || c == U'\'' || c == U'-';
         case ContentType::EmailAddress:
@@ -97,8 +98,10 @@ void InputField::OnEnable() {
 }
 
 void InputField::OnDisable() {
-    m_focused = false;
-    Selectable::OnDisable();
+    // The edit ends as any other end does, with its event.
+    Ref<InputField> self(this);
+    DeactivateInputField();
+    if (self) Selectable::OnDisable();
 }
 
 void InputField::Insert(char32_t c) {

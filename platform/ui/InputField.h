@@ -3,7 +3,9 @@
 // frame and the editing keys (backspace, delete, arrows, home, end), checks each character
 // against its content type and length limit, and shows the text (or dots for a password) in
 // its text component, with the placeholder while empty. Return ends a single-line edit,
-// escape ends it and restores the text it started with, and so does losing the selection.
+// escape ends it and restores the text it started with; losing the selection or being disabled
+// ends it too. Every end sends the end-edit event. The alphanumeric type takes ASCII letters
+// and digits only.
 
 #include <string>
 

@@ -5,6 +5,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
@@ -13,6 +14,9 @@ namespace platform {
 
 UiSystem::UiSystem(World& world) {
     world.AddHook(FramePhase::Input, [this] { UpdateCanvases(); }, 100);
+    world.AddHook(FramePhase::PointerEvents, [] {
+        if (EventSystem* events = EventSystem::current()) events->Process();
+    }, kPointerEventsOrder);
     world.AddHook(FramePhase::Tweens, [this] { AdvanceFades(); }, 0);
     world.AddHook(FramePhase::Render, [this] {
         UpdateCanvases();

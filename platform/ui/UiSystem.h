@@ -3,8 +3,10 @@
 // systems, the layouts waiting to be rebuilt, and the colour cross-fades of graphics.
 //
 // Frame work: in the input phase (after the input service) scalers and screen-space canvases
-// follow the screen; in the tween phase cross-fades advance; at the start of the render phase
-// the pending layouts are rebuilt, so what is drawn (and hit next frame) is laid out.
+// follow the screen; in the pointer-events phase the current event system dispatches (at
+// kPointerEventsOrder; other input consumers order themselves around it); in the tween phase
+// cross-fades advance; at the start of the render phase the pending layouts are rebuilt, so
+// what is drawn (and hit next frame) is laid out.
 
 #include <vector>
 
@@ -24,6 +26,9 @@ class RectTransform;
 
 class UiSystem : public WorldSystem {
 public:
+    // Where the interface event system runs among the work of FramePhase::PointerEvents.
+    static constexpr int kPointerEventsOrder = 0;
+
     explicit UiSystem(World& world);
     ~UiSystem() override;
     // The current world's interface state. Graphics ask for it on every resize, so the last

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/GameFixture.h"
+#include "game/vehicle/AdditionVehicleBrake.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/wheelbang.h"
 #include "platform/base/Mathf.h"
@@ -117,6 +118,15 @@ TEST_P(Driving, HandbrakeStopsItFromItsCap) {
     EXPECT_GE(distance, spec.handbrakeStop.min);
     EXPECT_LE(distance, spec.handbrakeStop.max);
     EXPECT_LT(Speed(), 0.05f);
+}
+
+TEST_P(Driving, TheExtraBrakeShortensTheStop) {
+    RunToCap();
+    truck->GetComponent<AdditionVehicleBrake>()->allowAdditionBrake = false;
+    car->UpdateMotoInput(0);
+    car->UpdateHandBrakeFlag(true);
+    const float without = DistanceToStop();
+    EXPECT_GT(without, GetParam().handbrakeStop.max) << "the wheels' own brakes alone take longer";
 }
 
 TEST_P(Driving, ReversePedalBrakesFirstThenDrivesBackwards) {

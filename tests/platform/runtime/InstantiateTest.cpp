@@ -209,6 +209,7 @@ TEST_F(Templates, BadTemplateFilesAreOneErrorAndAnswerNothing) {
     const Case cases[] = {
         {"Bad/Syntax", "Data file \"Resources/Bad/Syntax.json\" is malformed: parse error at line 1, column 32"},
         {"Bad/TwoRoots", "a template holds exactly one root object, this one has 2"},
+        {"Bad/Overflow", "Data file \"Resources/Bad/Overflow.json\" is malformed: at line 1, column 19: number overflow parsing '1e400'"},
         {"Bad/SelfRef", "refers to itself"},
     };
     for (const Case& c : cases) {

@@ -45,6 +45,36 @@ TEST_F(SceneLoading, AMalformedBuildListIsOneErrorAndChangesNothing) {
     EXPECT_TRUE(t.log().Contains("Build list \"BadBuildList.json\" is malformed at scenes[1].name", LogLevel::Error));
     EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 3);
     EXPECT_FALSE(SceneManager::LoadBuildList("Missing.json"));
+    t.log().Clear();
+    EXPECT_FALSE(SceneManager::LoadBuildList("OverflowBuildList.json")) << "a number out of range is malformed JSON too";
+    EXPECT_TRUE(t.log().Contains("Build list \"OverflowBuildList.json\" is malformed: at line 1, column 48: number overflow",
+                                 LogLevel::Error));
+    EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 3);
+}
+
+TEST_F(SceneLoading, AListedSceneWhoseFileIsMissingSaysSo) {
+    SceneManager::SetBuildList({"Start", "Gone"});
+    EXPECT_EQ(SceneManager::LoadSceneImmediate("Gone"), nullptr);
+    EXPECT_TRUE(t.log().Contains("Scene 'Gone' couldn't be loaded because its file \"Scenes/Gone.json\" is missing", LogLevel::Error));
+    EXPECT_EQ(SceneManager::LoadSceneAsync("Gone"), nullptr);
+    SceneManager::LoadScene("Elsewhere");
+    EXPECT_TRUE(t.log().Contains("Scene 'Elsewhere' couldn't be loaded because it has not been added to the build settings", LogLevel::Error));
+}
+
+// A background load that fails, whatever the reason, reports failure and the loads behind it go on.
+TEST_F(SceneLoading, AFailedBackgroundLoadLetsTheQueueGoOn) {
+    SceneManager::SetBuildList({"Overflow", "Start"});
+    auto bad = SceneManager::LoadSceneAsync("Overflow");
+    auto good = SceneManager::LoadSceneAsync("Start");
+    ASSERT_NE(bad, nullptr);
+    ASSERT_NE(good, nullptr);
+    t.StepFrames(10);
+    EXPECT_TRUE(bad->isDone());
+    EXPECT_TRUE(bad->failed());
+    EXPECT_TRUE(good->isDone());
+    EXPECT_FALSE(good->failed());
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Start");
+    EXPECT_TRUE(t.log().Contains("Data file \"Scenes/Overflow.json\" is malformed: at line 1, column 19: number overflow", LogLevel::Error));
 }
 
 TEST_F(SceneLoading, ByNameOrIndexAtTheEndOfTheFrameAndAdditively) {

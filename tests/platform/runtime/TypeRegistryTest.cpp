@@ -151,4 +151,36 @@ TEST(Registry, CallbackMaskFollowsOverrides) {
     EXPECT_EQ(FastMover::StaticType().callbacks(), kCallbackUpdate | kCallbackLateUpdate) << "inherited overrides count";
 }
 
+// A subclass without its own declaration would be made as its base and cast: it does not compile.
+class UndeclaredVehicle : public Vehicle {
+public:
+    void LateUpdate() override {}
+};
+template <class T>
+constexpr bool CanAddComponent = requires(GameObject& go) { go.AddComponent<T>(); };
+static_assert(CanAddComponent<Vehicle>);
+static_assert(!CanAddComponent<UndeclaredVehicle>);
+
+class Trailer : public Behaviour {
+    PLATFORM_OBJECT(Trailer, Behaviour)
+public:
+    float load = 0.0f, weight = 0.0f;
+    void Hitch() {}
+    void Unhitch() {}
+};
+
+TEST(Registry, ANameIsBoundOncePerType) {
+    auto registerTrailer = [] {
+        TypeRegistry::Instance().Type<Trailer>().Field("load", &Trailer::load).Method("Hitch", &Trailer::Hitch);
+    };
+    registerTrailer();
+    registerTrailer();  // the same registration run again changes nothing
+    EXPECT_EQ(Trailer::StaticType().ownFields().size(), 1u);
+    EXPECT_EQ(Trailer::StaticType().ownMethods().size(), 1u);
+
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(TypeRegistry::Instance().Type<Trailer>().Field("load", &Trailer::weight), "Trailer already has a field named \"load\"");
+    EXPECT_DEATH(TypeRegistry::Instance().Type<Trailer>().Method("Hitch", &Trailer::Unhitch), "already has a method named \"Hitch\"");
+}
+
 }  // namespace

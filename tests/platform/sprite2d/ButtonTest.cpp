@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ItemFixture.h"
+#include <filesystem>
+
+#include "platform/base/Application.h"
 #include "platform/runtime/SceneFileReader.h"
+#include "platform/testing/RecordingAudioBackend.h"
 #include "platform/sprite2d/ClickSounds.h"
 #include "platform/sprite2d/SimpleSprite.h"
 #include "platform/sprite2d/SpriteButton.h"
@@ -76,6 +80,18 @@ TEST_F(ButtonTest, ADisabledButtonHearsNothingAndLetsGoOfItsPressedLook) {
     testing::TouchEnd(0, {100, 100});
     t.Step();
     EXPECT_EQ(buttonEvents, (Events{"Press:Gas"}));
+}
+
+TEST_F(ButtonTest, WithNothingInItsPlaceTheClipManagerPlaysTheClickFromTheGamesSoundTable) {
+    auto& audio = testing::RecordingAudioBackend::Install();
+    ApplicationSettings s = Application::settings();
+    const ApplicationSettings saved = s;
+    s.dataPath = (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets").string();
+    Application::Configure(s);
+    ClickSounds::SetPlayer(nullptr);
+    Tap({100, 100});
+    EXPECT_EQ(audio.StartCount("click"), 1);
+    Application::Configure(saved);
 }
 
 class ToggleTest : public ItemTest {

@@ -4,6 +4,13 @@
 #include "platform/device/InputSystem.h"
 #include "platform/runtime/SceneFileReader.h"
 #include "platform/runtime/TypeBuilder.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventInterfaces.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTypes.h"
 
 namespace platform {
 
@@ -14,6 +21,17 @@ public:
     void Pressed(ClickableItem* item) { calls.push_back("Pressed:" + (item ? item->gameObject()->name() : std::string("none"))); }
     void Tapped() { calls.push_back("Tapped"); }
     std::vector<std::string> calls;
+};
+
+// Writes down when the frame reaches it, and when the interface presses it.
+class FrameLog : public Behaviour, public IPointerDownHandler {
+    PLATFORM_OBJECT(FrameLog, Behaviour)
+public:
+    inline static std::vector<std::string>* log = nullptr;
+    void Start() override { log->push_back("Start"); }
+    void FixedUpdate() override { log->push_back("FixedUpdate"); }
+    void Update() override { log->push_back("Update"); }
+    void OnPointerDown(PointerEventData&) override { log->push_back("Interface.Down"); }
 };
 
 namespace {
@@ -122,6 +140,25 @@ TEST_F(ItemTest, AListenerThatDestroysItsItemEndsTheTapThere) {
     Tap({100, 100});
     EXPECT_EQ(events, (Events{"Gas.Down", "Gas.Up"}));
     t.Step();
+}
+
+TEST_F(ItemTest, TouchesReachItemsWhereTheInterfacesPointerEventsGoOutAfterStartsBeforeTheUpdates) {
+    RegisterUiTypes();
+    auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+    canvas->gameObject()->AddComponent<GraphicRaycaster>();
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    RectTransform* panel = RectTransform::Create("Pause", canvas->rectTransform());
+    panel->sizeDelta(Vector2(100, 100));
+    panel->anchoredPosition(Vector2(200, 200));  // around the screen point (600, 500)
+    panel->gameObject()->AddComponent<Image>();
+    FrameLog::log = &events;
+    panel->gameObject()->AddComponent<FrameLog>();
+    Box("Gas", 1, 1);
+    testing::TouchBegin(0, {600, 500});
+    testing::TouchBegin(1, {100, 100});
+    t.Step(0.02f);
+    FrameLog::log = nullptr;
+    EXPECT_EQ(events, (Events{"Start", "Interface.Down", "Gas.Down", "FixedUpdate", "Update"}));
 }
 
 TEST_F(ItemTest, EventsBoundInSceneDataReachTheirMethodsWithTheItem) {

@@ -4,6 +4,7 @@
 // corner on the world's origin, so an item at world (1, 2) is under the screen point (100, 200),
 // and the one nearer z = -10 is in front.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,13 +42,15 @@ protected:
         if (item) Record(go->AddComponent<ClickableItem>());
         return go;
     }
-    // Every event of the item, in order, as "<name>.<event>".
+    // Every event of the item, in order, as "<name>.<event>". The list outlives the fixture's
+    // own members: items still held when the test ends are let go as the world goes.
     void Record(ClickableItem* item) {
         const std::string n = item->gameObject()->name();
-        item->OnDown.AddListener([this, n] { events.push_back(n + ".Down"); });
-        item->OnUp.AddListener([this, n] { events.push_back(n + ".Up"); });
-        item->OnClick.AddListener([this, n] { events.push_back(n + ".Click"); });
-        item->OnClickItem.AddListener([this, n](ClickableItem* i) { events.push_back(n + ".ClickItem:" + i->gameObject()->name()); });
+        auto log = m_log;
+        item->OnDown.AddListener([log, n] { log->push_back(n + ".Down"); });
+        item->OnUp.AddListener([log, n] { log->push_back(n + ".Up"); });
+        item->OnClick.AddListener([log, n] { log->push_back(n + ".Click"); });
+        item->OnClickItem.AddListener([log, n](ClickableItem* i) { log->push_back(n + ".ClickItem:" + i->gameObject()->name()); });
     }
     // A scene from data, added to the loaded ones and woken.
     bool Load(const std::string& name, const std::string& text, std::vector<GameObject*>& roots) {
@@ -64,7 +67,8 @@ protected:
 
     Camera* camera;
     TouchCamera* touchCamera;
-    std::vector<std::string> events;
+    std::shared_ptr<std::vector<std::string>> m_log = std::make_shared<std::vector<std::string>>();
+    std::vector<std::string>& events = *m_log;
 };
 
 }  // namespace platform::testing

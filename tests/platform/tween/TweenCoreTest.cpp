@@ -11,6 +11,8 @@
 #include "platform/runtime/Time.h"
 #include "platform/runtime/Transform.h"
 #include "platform/testing/TestWorld.h"
+#include "platform/tween/ClassicTween.h"
+#include "platform/tween/SeqTween.h"
 #include "platform/tween/TweenFactory.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/tween/TweenTypes.h"
@@ -343,6 +345,81 @@ TEST_F(TweenCoreTest, LateAndFixedTweensRunInTheirOwnPasses) {
     t.Step(0.1f);  // five fixed steps of 0.02 s
     EXPECT_FLOAT_EQ(late, 0.1f);
     EXPECT_NEAR(fixed, 0.1f, 1e-5f);
+}
+
+// Kill(true) or Complete() from a tween's own update callback: every face of the core ends the
+// tween once, at its end value, instead of recursing without end.
+struct SelfEndCase {
+    const char* name;
+    // Makes the tween over `v` (0 -> 1 in 1 s) whose update callback calls `end`.
+    std::function<Tween(float& v, std::function<void()> onUpdate, std::function<void()> onComplete)> make;
+    bool byKill;
+};
+
+class SelfEnd : public ::testing::TestWithParam<SelfEndCase> {};
+
+TEST_P(SelfEnd, EndsOnceAtItsEndValue) {
+    TestWorld w{RegisterTweenTypes};
+    float v = 0.0f;
+    int completions = 0;
+    Tween tw;
+    tw = GetParam().make(
+        v,
+        [&] {
+            if (GetParam().byKill) tw.Kill(true);
+            else tw.Complete();
+        },
+        [&] { ++completions; });
+    w.Step(0.25f);
+    EXPECT_FLOAT_EQ(v, 1.0f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(tw.IsActive());
+}
+
+Tween ValueFace(float& v, std::function<void()> onUpdate, std::function<void()> onComplete) {
+    return To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1.0f).OnUpdate(onUpdate).OnComplete(onComplete);
+}
+Tween SequenceFace(float& v, std::function<void()> onUpdate, std::function<void()> onComplete) {
+    Sequence s = NewSequence();
+    s.Append(To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1.0f)).OnUpdate(onUpdate).OnComplete(onComplete);
+    return Tween(s.core());
+}
+Tween ParameterFace(float& v, std::function<void()> onUpdate, std::function<void()> onComplete) {
+    // The parameter-object engine tweens an object's fields: a transform's x stands in for v.
+    GameObject* go = GameObject::Create("item");
+    Tween tw = classic::Tweens::To(go->transform(), 1.0f,
+                                   classic::Params().Prop("localPosition", Vector3(1, 0, 0)).OnUpdate(onUpdate).OnComplete([&v, go, onComplete] {
+                                       v = go->transform()->localPosition().x;
+                                       onComplete();
+                                   }));
+    return tw;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tweens, SelfEnd,
+    ::testing::Values(SelfEndCase{"ValueTweenKilled", ValueFace, true}, SelfEndCase{"ValueTweenCompleted", ValueFace, false},
+                      SelfEndCase{"SequenceKilled", SequenceFace, true}, SelfEndCase{"SequenceCompleted", SequenceFace, false},
+                      SelfEndCase{"ParameterObjectKilled", ParameterFace, true},
+                      SelfEndCase{"ParameterObjectCompleted", ParameterFace, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TweenCoreTest, ALongFrameThatEndsSeveralLoopsCallsStepCompleteForEach) {
+    int steps = 0;
+    FloatTween(1.0f, 0.1f).SetLoops(5).OnStepComplete([&] { ++steps; });
+    t.Step(0.25f);
+    EXPECT_EQ(steps, 2);
+    t.Step(0.3f);
+    EXPECT_EQ(steps, 5);
+}
+
+TEST_F(TweenCoreTest, FixedUpdateTweensThatIgnoreTheTimeScaleRunOnRealTime) {
+    float fixed = 0.0f;
+    To<float>([&] { return fixed; }, [&](float x) { fixed = x; }, 1.0f, 1.0f)
+        .SetEase(Ease::Linear)
+        .SetUpdate(UpdateType::Fixed, true);
+    Time::timeScale(0.5f);
+    t.StepFrames(10, 0.04f);  // 0.4 s of real time, 0.2 s of game time: ten fixed steps
+    EXPECT_NEAR(fixed, 0.4f, 1e-4f);
 }
 
 TEST(TweenWorlds, HandleOfAFinishedWorldReadsEmpty) {

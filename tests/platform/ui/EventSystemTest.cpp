@@ -28,7 +28,7 @@ class Recorder : public Behaviour,
     PLATFORM_OBJECT(Recorder, Behaviour)
 public:
     inline static std::vector<std::string>* log = nullptr;
-    void Note(const char* e) {
+    virtual void Note(const char* e) {
         if (log != nullptr) log->push_back(name() + ":" + e);
     }
     void OnPointerEnter(PointerEventData&) override { Note("enter"); }
@@ -41,6 +41,17 @@ public:
     void OnEndDrag(PointerEventData&) override { Note("endDrag"); }
     void OnDrop(PointerEventData&) override { Note("drop"); }
     void OnScroll(PointerEventData&) override { Note("scroll"); }
+};
+
+// Destroys its own object at once when it hears the chosen event (a button that removes itself).
+class SelfDestroyer : public Recorder {
+    PLATFORM_OBJECT(SelfDestroyer, Recorder)
+public:
+    std::string on;
+    void Note(const char* e) override {
+        Recorder::Note(e);
+        if (on == e) Object::DestroyImmediate(gameObject());
+    }
 };
 
 class EventsTest : public UiFixture {
@@ -137,6 +148,106 @@ TEST_F(EventsTest, MaskCutsHitsOutsideItsRectangle) {
     EXPECT_EQ(HitAt({520, 300}), nullptr) << "outside the mask";
     view->gameObject()->GetComponent<Mask>()->enabled(false);
     EXPECT_EQ(HitAt({520, 300}), content->gameObject());
+}
+
+// A graphic's own test and the raycaster's walk answer alike: a nested canvas that sorts itself
+// is not cut off by a mask above it; one that does not sort itself is.
+TEST_F(EventsTest, AGraphicsOwnTestAndTheRaycasterAgreeAboutMasksAboveNestedCanvases) {
+    for (const bool overrideSorting : {true, false}) {
+        RectTransform* view = Element("view", nullptr, {0, 0}, {100, 100});
+        Add<Image>(view);
+        Add<Mask>(view);
+        RectTransform* nested = Element("nested", view, {150, 0}, {100, 100});  // wholly outside the mask
+        auto* nestedCanvas = Add<Canvas>(nested);
+        nestedCanvas->overrideSorting = overrideSorting;
+        Add<GraphicRaycaster>(nested);
+        RectTransform* inside = Box("inside", nested, {0, 0}, {100, 100});
+        const Vector2 point(550, 300);
+        const bool own = inside->gameObject()->GetComponent<Image>()->Raycast(point, nullptr);
+        const bool walked = HitAt(point) == inside->gameObject();
+        EXPECT_EQ(own, overrideSorting) << "override sorting " << overrideSorting;
+        EXPECT_EQ(walked, overrideSorting) << "override sorting " << overrideSorting;
+        Object::DestroyImmediate(view->gameObject());
+    }
+}
+
+// An element destroyed at once by its own handler: the event system goes on without reading
+// it (these run under the sanitizers in CI), and an element beside it still hears the pointer.
+class DestroyedByItsOwnHandler : public EventsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DestroyedByItsOwnHandler, TheEventSystemGoesOnWithoutIt) {
+    RectTransform* parent = Box("parent", nullptr, {0, 0}, {400, 200});
+    RectTransform* doomed = Element("doomed", parent, {-100, 0}, {100, 100});
+    Add<Image>(doomed);
+    Add<SelfDestroyer>(doomed)->on = GetParam();
+    Ref<GameObject> gone(doomed->gameObject());
+    // In, click, press, drag out past the threshold, release outside, leave.
+    testing::MoveMouse({300, 300});
+    t.Step();
+    Click({300, 300});
+    testing::PressMouse(0);
+    t.Step();
+    testing::MoveMouse({330, 300});
+    t.Step();
+    testing::MoveMouse({500, 300});
+    t.Step();
+    testing::ReleaseMouse(0);
+    t.Step();
+    testing::MoveMouse({790, 590});
+    t.Step();
+    if (gone) Object::DestroyImmediate(gone.get());  // the event never came: end it here
+    seen.clear();
+    Click({500, 300});
+    EXPECT_EQ(seen, (std::vector<std::string>{"parent:down", "parent:enter", "parent:up", "parent:click"}));
+    EXPECT_EQ(t.log().Count(LogLevel::Error), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, DestroyedByItsOwnHandler,
+                         ::testing::Values("enter", "down", "up", "click", "beginDrag", "drag", "endDrag", "exit"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(EventsTest, AClickThatDestroysTheEventSystemEndsTheDispatch) {
+    RectTransform* a = Element("a", nullptr, {0, 0}, {100, 100});
+    Add<Image>(a);
+    auto* button = Add<Button>(a);
+    int clicks = 0;
+    button->onClick.AddListener([&] {
+        ++clicks;
+        Object::DestroyImmediate(events->gameObject());
+    });
+    Click({400, 300});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(EventSystem::current(), nullptr);
+    Click({400, 300});
+    EXPECT_EQ(clicks, 1);
+}
+
+// Pointer events are dispatched before FixedUpdate and Update, whatever was created first.
+TEST_F(EventsTest, EveryScriptOfTheFrameSeesThatFramesClick) {
+    struct Watcher : Behaviour {
+        PLATFORM_OBJECT(Watcher, Behaviour)
+    public:
+        const int* clicks = nullptr;
+        int inFixed = -1, inUpdate = -1;
+        void FixedUpdate() override { inFixed = *clicks; }
+        void Update() override { inUpdate = *clicks; }
+    };
+    int clicks = 0;
+    Object::DestroyImmediate(events->gameObject());
+    auto* watcher = GameObject::Create("watcher")->AddComponent<Watcher>();  // made before the event system
+    watcher->clicks = &clicks;
+    events = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    RectTransform* a = Element("a", nullptr, {0, 0}, {100, 100});
+    Add<Image>(a);
+    Add<Button>(a)->onClick.AddListener([&] { ++clicks; });
+    testing::MoveMouse({400, 300});
+    testing::PressMouse(0);
+    t.Step(0.02f);
+    testing::ReleaseMouse(0);
+    t.Step(0.02f);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(watcher->inFixed, 1);
+    EXPECT_EQ(watcher->inUpdate, 1);
 }
 
 TEST_F(EventsTest, ClickOnlyWhenDownAndUpLandOnTheSameControl) {

@@ -133,6 +133,11 @@ protected:
         field->onEndEdit.AddListener([this](std::string s) { ended.push_back(s); });
         field->onValueChanged.AddListener([this](std::string) { ++changes; });
     }
+    // The listeners write into this fixture, which goes before the world does.
+    void TearDown() override {
+        field->onEndEdit.RemoveAllListeners();
+        field->onValueChanged.RemoveAllListeners();
+    }
     void Type(const std::string& s) {
         testing::TypeText(s);
         t.Step();
@@ -181,6 +186,17 @@ TEST_F(InputFieldTest, EscapeRestoresAndClickingElsewhereEnds) {
     EXPECT_EQ(ended.back(), "57");
 }
 
+TEST_F(InputFieldTest, DisablingAFocusedFieldEndsTheEditWithItsEvent) {
+    Click({400, 300});
+    Type("42");
+    field->gameObject()->SetActive(false);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ended, (std::vector<std::string>{"42"}));
+    field->gameObject()->SetActive(true);
+    field->enabled(false);
+    EXPECT_EQ(ended.size(), 1u) << "an edit that was not under way does not end again";
+}
+
 TEST_F(InputFieldTest, ContentTypesAndLimitFilterCharacters) {
     field->contentType = InputField::ContentType::IntegerNumber;
     field->characterLimit = 4;
@@ -193,6 +209,9 @@ TEST_F(InputFieldTest, ContentTypesAndLimitFilterCharacters) {
     field->characterLimit = 0;
     field->text("1.5.2");
     EXPECT_EQ(field->text(), "1.52");
+    field->contentType = InputField::ContentType::Alphanumeric;
+    field->text("a\u00e9b\u20ac1 z\u00df");
+    EXPECT_EQ(field->text(), "ab1z") << "ASCII letters and digits only";
     field->contentType = InputField::ContentType::Password;
     field->text("secret");
     EXPECT_EQ(label->text(), "******");
