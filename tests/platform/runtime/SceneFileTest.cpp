@@ -161,6 +161,33 @@ TEST_F(SceneFile, UnknownTypesFieldsAndBadValuesAreReportedAndSkipped) {
     EXPECT_TRUE(log.Contains("component \"Test.Crate\", field \"count\": the value does not fit"));
 }
 
+TEST_F(SceneFile, NumbersAFieldCannotHoldDoNotFitIt) {
+    Scene* s = LoadText(R"({ "objects": [ { "name": "Truck", "components": [
+        { "type": "Test.Crate", "fields": { "count": 3000000000, "weight": 1e300, "offset": [1, -1e39, 0], "mood": 99999999999 } } ] } ] })");
+    ASSERT_NE(s, nullptr);
+    auto* crate = s->GetRootGameObjects()[0]->GetComponent<Crate>();
+    EXPECT_EQ(crate->count, 0);
+    EXPECT_EQ(crate->weight, 1.5f);
+    EXPECT_EQ(crate->offset, Vector3(0, 0, 0));
+    EXPECT_EQ(crate->mood, CrateMood::Calm);
+    EXPECT_EQ(t.log().Count(LogLevel::Warning), 4u);
+}
+
+// Paths in data stay inside the assets folder.
+TEST_F(SceneFile, AssetPathsOutsideTheAssetsFolderAreRefused) {
+    for (const char* path : {"../../../etc/passwd", "/etc/passwd", "Resources/../../secret.json"}) {
+        t.log().Clear();
+        Scene* s = LoadText(std::string(R"({ "objects": [ { "name": "Truck", "components": [
+            { "type": "Test.Crate", "fields": { "prefab": { "asset": ")") + path + R"(" } } } ] } ] })");
+        ASSERT_NE(s, nullptr) << path;
+        EXPECT_FALSE(s->GetRootGameObjects()[0]->GetComponent<Crate>()->prefab.IsSet()) << path;
+        EXPECT_TRUE(t.log().Contains(std::string("The asset path \"") + path + "\" leads out of the assets folder", LogLevel::Error))
+            << path;
+    }
+    EXPECT_EQ(Assets::FilePath("../BuildList.json"), "");
+    EXPECT_FALSE(SceneFileReader::BuildFile("../data/Scenes/Start.json"));
+}
+
 TEST_F(SceneFile, AMalformedFileIsOneErrorWithItsPlaceAndBuildsNothing) {
     struct Case {
         const char* text;
