@@ -22,7 +22,17 @@ Transform::~Transform() = default;
 void Transform::MarkChanged() {
     m_hasChanged = true;
     OnPoseChanged();
-    for (auto& c : m_children) c->transform()->MarkChanged();
+    if (m_children.empty()) return;  // the common case, without a list
+    // Then the subtree depth first, without recursion (hierarchies may be thousands deep).
+    std::vector<Transform*> pending;
+    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) pending.push_back((*it)->transform());
+    while (!pending.empty()) {
+        Transform* t = pending.back();
+        pending.pop_back();
+        t->m_hasChanged = true;
+        t->OnPoseChanged();
+        for (auto it = t->m_children.rbegin(); it != t->m_children.rend(); ++it) pending.push_back((*it)->transform());
+    }
 }
 
 Transform* Transform::root() const {

@@ -188,6 +188,38 @@ TEST_F(SceneFile, AssetPathsOutsideTheAssetsFolderAreRefused) {
     EXPECT_FALSE(SceneFileReader::BuildFile("../data/Scenes/Start.json"));
 }
 
+// A chain of parents 20,000 deep (a 540 KB file) builds, and what a message names of an object's
+// place stays short however deep it lies.
+TEST_F(SceneFile, ADeepParentChainBuildsAndNamesItsPlacesBriefly) {
+    constexpr int kDepth = 20000;
+    std::string text = R"({"objects":[)";
+    for (int i = 1; i <= kDepth; ++i) {
+        if (i > 1) text += ",";
+        text += R"({"id":)" + std::to_string(i) + R"(,"name":"n)" + std::to_string(i) + "\"";
+        if (i > 1) text += R"(,"parent":)" + std::to_string(i - 1);
+        text += R"(,"transform":{"fields":{"localPosition":[0,1,0]}})";
+        if (i == kDepth) text += R"(,"components":[{"type":"NoSuchComponent"}])";
+        text += "}";
+    }
+    text += "]}";
+    std::vector<GameObject*> roots;
+    ASSERT_TRUE(SceneFileReader::Build("deep.json", text, nullptr, &roots));
+    ASSERT_EQ(roots.size(), 1u);
+    Transform* t2 = roots[0]->transform();
+    int depth = 1;
+    while (t2->childCount() == 1) {
+        t2 = t2->GetChild(0);
+        ++depth;
+    }
+    EXPECT_EQ(depth, kDepth);
+    EXPECT_NEAR(t2->position().y, static_cast<float>(kDepth), 1.0f);
+    ASSERT_EQ(t.log().entries().size(), 1u);
+    const std::string line = t.log().entries().back().text;
+    EXPECT_LT(line.size(), 200u) << line;
+    EXPECT_NE(line.find("object \".../n19993/n19994/n19995/n19996/n19997/n19998/n19999/n20000\""), std::string::npos) << line;
+    Object::DestroyImmediate(roots[0]);
+}
+
 TEST_F(SceneFile, AMalformedFileIsOneErrorWithItsPlaceAndBuildsNothing) {
     struct Case {
         const char* text;
