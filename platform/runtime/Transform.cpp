@@ -1,6 +1,7 @@
 #include "platform/runtime/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/base/Log.h"
 #include "platform/base/Mathf.h"
@@ -198,7 +199,10 @@ void Transform::localPosition(const Vector3& v) {
 }
 
 void Transform::localRotation(const Quaternion& q) {
-    m_localRotation = q.normalized();
+    // One already of unit length (to float precision) is kept bit for bit, so a rotation read
+    // from a data file writes back the same; normalising it again would move its last digits.
+    const float length2 = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+    m_localRotation = std::fabs(length2 - 1.0f) <= 1e-5f ? q : q.normalized();
     m_hasEulerHint = false;
     MarkChanged();
 }

@@ -88,6 +88,7 @@ TEST_F(SceneFile, AFileWrittenAndReadBackGivesTheSameObjects) {
         a->transform()->localPosition(Vector3(1.25f, -2, 0.1f));
         a->transform()->localRotation(Quaternion::Euler(10, 20, 30));
         GameObject* b = GameObject::Create("B", a->transform());
+        b->transform()->localEulerAngles(Vector3(33.3f, 271.7f, 12.9f));
         GameObject* c = GameObject::Create("C", a->transform());
         c->SetActive(false);
         auto* ca = a->AddComponent<Crate>();
@@ -114,6 +115,11 @@ TEST_F(SceneFile, AFileWrittenAndReadBackGivesTheSameObjects) {
     ASSERT_NE(read, nullptr);
     const std::string second = SceneFileWriter::Write(*read);
     EXPECT_EQ(first, second);
+    // A hand-written file (rotations as Euler angles) settles on its first write.
+    Scene* handWritten = LoadText(R"({"objects":[{"name":"H","transform":{"fields":{"localEulerAngles":[111.3,-87.25,39]}}}]})", "Hand");
+    const std::string once = SceneFileWriter::Write(*handWritten);
+    EXPECT_EQ(SceneFileWriter::Write(*LoadText(once, "Again")), once);
+    read = LoadText(first, "Read");
 
     auto roots = read->GetRootGameObjects();
     ASSERT_EQ(roots.size(), 2u);
