@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 #include <ostream>
+#include <string_view>
 
 namespace {
 
@@ -19,6 +20,20 @@ std::string CheckFrameCount(const std::string& text) {
     return {};
 }
 
+// A picture size, "WxH": two whole numbers above 0.
+std::string CheckSize(const std::string& text) {
+    const std::size_t x = text.find_first_of("xX");
+    auto whole = [](std::string_view part) {
+        int v = 0;
+        const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), v);
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos && ec == std::errc() &&
+               end == part.data() + part.size() && v > 0;
+    };
+    if (x == std::string::npos || !whole(std::string_view(text).substr(0, x)) || !whole(std::string_view(text).substr(x + 1)))
+        return "takes a size as WIDTHxHEIGHT in pixels, both above 0, not \"" + text + "\"";
+    return {};
+}
+
 }  // namespace
 
 void DeclareOptions(CLI::App& cli, Options& options) {
@@ -30,7 +45,24 @@ void DeclareOptions(CLI::App& cli, Options& options) {
     cli.add_option("--assets", options.assets, "The assets folder: the build list, scenes, templates and Settings.json")
         ->type_name("DIR")
         ->capture_default_str();
-    cli.add_flag("--headless", options.headless, "Run without a window or sound device");
+    auto* window = cli.add_flag_callback(
+        "--window", [&options] { options.display.mode = DisplayMode::Window; },
+        "Draw in a desktop window (the default when a display is there)");
+    auto* headless = cli.add_flag_callback(
+        "--headless", [&options] { options.display.mode = DisplayMode::Headless; },
+        "Draw without a window, through the offscreen driver (or not at all without it)");
+    window->excludes(headless);
+    cli.add_option_function<std::string>(
+           "--size",
+           [&options](const std::string& text) {
+               const std::size_t x = text.find_first_of("xX");
+               std::from_chars(text.data(), text.data() + x, options.display.width);
+               std::from_chars(text.data() + x + 1, text.data() + text.size(), options.display.height);
+           },
+           "The window's (or the offscreen picture's) size in pixels")
+        ->type_name("WxH")
+        ->check(CLI::Validator(CheckSize, ""));
+    cli.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG file")->type_name("FILE.png");
 }
 
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& options, std::ostream& out, std::ostream& err) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "app/Display.h"
+
 namespace CLI {
 class App;
 }
@@ -13,7 +15,8 @@ class App;
 struct Options {
     int frames = -1;                // -1: until the game quits
     std::string assets = "assets";  // the assets folder (data files, the build list, Settings.json)
-    bool headless = false;
+    DisplayOptions display;         // window or headless, and the size of the picture
+    std::string screenshot;         // a PNG of the last frame
 };
 
 // Declares every option on the parser, bound to `options`.

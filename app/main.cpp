@@ -1,5 +1,6 @@
 // The game's executable: reads its command line and settings, makes the engine world, opens
-// build scene 0 and runs frames until the game quits (or, with --frames N, for N frames).
+// build scene 0 and runs frames until the game quits (or, with --frames N, for N frames), in a
+// window or headless.
 
 #include <chrono>
 #include <filesystem>
@@ -8,8 +9,11 @@
 #include <thread>
 
 #include "app/AllTypes.h"
+#include "app/Display.h"
 #include "app/Options.h"
 #include "core/BuildSettings.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/backend/SdlMixerBackend.h"
 #include "platform/base/Application.h"
 #include "platform/base/Log.h"
 #include "platform/runtime/Scene.h"
@@ -27,7 +31,15 @@ int main(int argc, char** argv) {
     if (!BuildSettings::Load((std::filesystem::path(options.assets) / "Settings.json").string())) return 1;
 
     RegisterAllTypes();
+    // Without a device the game runs silent (one warning says so).
+    AudioSystem::SetDefaultBackend(OpenAudioDevice());
     World world;
+    Display display;
+    std::string error;
+    if (!display.Open(options.display, world, error)) {
+        std::cerr << error << "\n";
+        return 1;
+    }
 
     if (!SceneManager::LoadBuildList() || SceneManager::buildList().empty()) {
         Log::Error("No scenes to run: the build list under " + options.assets + " is missing or empty");
@@ -39,16 +51,27 @@ int main(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     const auto frameBudget = std::chrono::microseconds(1000000 / 60);
+    bool shotSaved = false;
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         if (Application::quitRequested()) break;
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         if (options.frames >= 0) dt = 1.0f / 60.0f;  // a scripted run is reproducible
+        display.BeginFrame(world);
         world.Step(dt);
+        const bool lastFrame = Application::quitRequested() || frame + 1 == options.frames;
+        if (lastFrame && !options.screenshot.empty()) {
+            shotSaved = display.SaveScreenshot(options.screenshot, error);
+            if (shotSaved) Log::Info("Screenshot saved to " + options.screenshot);
+            else Log::Error("No screenshot: " + error);
+        }
+        display.Present();
         if (options.frames < 0) std::this_thread::sleep_until(now + frameBudget);
     }
     world.SendApplicationQuit();
+    display.Close();
+    AudioSystem::SetDefaultBackend(nullptr);
     Log::Info("Game exited after " + std::to_string(world.time().frameCount) + " frames");
-    return 0;
+    return options.screenshot.empty() || shotSaved ? 0 : 1;
 }

@@ -3,6 +3,8 @@
 #include "core/CoreTypes.h"
 #include "platform/runtime/TypeBuilder.h"
 #include "platform/ui/UiTypes.h"
+#include "ui/ShowHideTypes.h"
+#include "ui/widget/WidgetTypes.h"
 
 using namespace platform;
 
@@ -12,4 +14,6 @@ void RegisterInterfaceTypes() {
     done = true;
     RegisterCoreTypes();
     RegisterUiTypes();
+    RegisterShowHideTypes();
+    Pallix::Widget::RegisterWidgetTypes();
 }

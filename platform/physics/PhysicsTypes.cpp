@@ -8,6 +8,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/physics/SplineTypes.h"
 #include "platform/physics/VehicleController.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/runtime/TypeBuilder.h"
@@ -165,6 +166,8 @@ void RegisterPhysicsTypes() {
         .Field("forceAppPointDistance", &VehicleController::forceAppPointDistance)
         .Field("forwardGrip", &VehicleController::forwardGrip)
         .Field("sidewaysGrip", &VehicleController::sidewaysGrip);
+
+    RegisterSplineTypes();
 }
 
 }  // namespace platform

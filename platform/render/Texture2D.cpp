@@ -5,7 +5,10 @@
 #include <cstring>
 
 #include "platform/base/Log.h"
+#include "platform/device/Screen.h"
 #include "platform/render/AssetStore.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/RenderTexture.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -17,7 +20,7 @@
 namespace platform {
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool)
-    : m_width(std::max(1, width)), m_height(std::max(1, height)), m_format(format) {
+    : Texture(std::max(1, width), std::max(1, height)), m_format(format) {
     // A new texture reads as half-transparent grey until the game writes it.
     m_pixels.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), Color32(205, 205, 205, 205));
 }
@@ -68,6 +71,14 @@ void Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
     m_pixels = pixels;
 }
 
+void Texture2D::SwapPixels32(std::vector<Color32>& pixels) {
+    if (pixels.size() != m_pixels.size()) {
+        Log::Error("SwapPixels32 called with invalid number of pixels in the array");
+        return;
+    }
+    m_pixels.swap(pixels);
+}
+
 void Texture2D::SetPixels(const std::vector<Color>& pixels) {
     if (pixels.size() != m_pixels.size()) {
         Log::Error("SetPixels called with invalid number of pixels in the array");
@@ -81,6 +92,7 @@ bool Texture2D::Reinitialize(int width, int height) {
     m_width = width;
     m_height = height;
     m_pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color32());
+    ContentChanged();
     return true;
 }
 
@@ -95,7 +107,41 @@ bool Texture2D::LoadImage(const std::vector<std::uint8_t>& data) {
     m_pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     std::memcpy(m_pixels.data(), px, m_pixels.size() * 4);
     stbi_image_free(px);
+    ContentChanged();
     return true;
+}
+
+void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool) {
+    RenderSystem* rs = RenderSystem::CurrentOrNull();
+    RenderTexture* target = RenderTexture::active();
+    const int tw = target != nullptr ? target->width() : Screen::width();
+    const int th = target != nullptr ? target->height() : Screen::height();
+    // Offsets k along each axis where both the source pixel (s + k, inside the target) and the
+    // destination pixel (d + k, inside this texture) exist.
+    auto span = [](int s, int d, int n, int targetSize, int ownSize, int& lo, int& hi) {
+        lo = std::max({0, -s, -d});
+        hi = std::min({n, targetSize - s, ownSize - d});
+    };
+    const int sx = static_cast<int>(std::floor(source.xMin())), sy = static_cast<int>(std::floor(source.yMin()));
+    const int w = static_cast<int>(std::lround(source.xMax() - source.xMin()));
+    const int h = static_cast<int>(std::lround(source.yMax() - source.yMin()));
+    int kx0, kx1, ky0, ky1;
+    span(sx, destX, w, tw, m_width, kx0, kx1);
+    span(sy, destY, h, th, m_height, ky0, ky1);
+    if (kx1 <= kx0 || ky1 <= ky0) {
+        Log::Error("Texture2D.ReadPixels: the area to read lies outside the render target or the texture");
+        return;
+    }
+    const int x0 = sx + kx0, y0 = sy + ky0;
+    destX += kx0;
+    destY += ky0;
+    const int x1 = sx + kx1, y1 = sy + ky1;
+    const PixelRect area{x0, y0, x1 - x0, y1 - y0};
+    std::vector<Color32> read(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
+    if (rs == nullptr || !rs->ReadPixels(target, area, read.data())) return;
+    for (int row = 0; row < area.height; ++row)
+        std::copy_n(read.begin() + static_cast<std::ptrdiff_t>(row) * area.width, area.width,
+                    m_pixels.begin() + static_cast<std::ptrdiff_t>(destY + row) * m_width + destX);
 }
 
 namespace {

@@ -8,17 +8,15 @@
 #include <vector>
 
 #include "platform/base/Color.h"
-#include "platform/runtime/Object.h"
-#include "platform/runtime/TypeRegistry.h"
+#include "platform/render/Rect.h"
+#include "platform/render/Texture.h"
 
 namespace platform {
 
 enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5 };
-enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
-enum class TextureWrapMode { Repeat = 0, Clamp = 1, Mirror = 2, MirrorOnce = 3 };
 
-class Texture2D : public Object {
-    PLATFORM_OBJECT(Texture2D, Object)
+class Texture2D : public Texture {
+    PLATFORM_OBJECT(Texture2D, Texture)
 public:
     Texture2D() : Texture2D(2, 2) {}
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true);
@@ -26,12 +24,8 @@ public:
     // A texture owned by the current world's asset store (game code keeps a Ref to it).
     static Texture2D* Create(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true);
 
-    int width() const { return m_width; }
-    int height() const { return m_height; }
     TextureFormat format() const { return m_format; }
     bool isReadable() const { return true; }
-    FilterMode filterMode = FilterMode::Bilinear;
-    TextureWrapMode wrapMode = TextureWrapMode::Repeat;
 
     // Out-of-range coordinates clamp to the edge (repeat for Repeat wrap mode).
     Color GetPixel(int x, int y) const;
@@ -42,10 +36,21 @@ public:
     std::vector<Color> GetPixels() const;
     // Ignored (with an error line) unless the count matches width * height.
     void SetPixels32(const std::vector<Color32>& pixels);
+    // Takes the pixels over without copying them (a video's pictures); `pixels` is left holding
+    // the texture's previous ones, for reuse. Ignored (with an error line) unless the count matches.
+    void SwapPixels32(std::vector<Color32>& pixels);
     void SetPixels(const std::vector<Color>& pixels);
-    // Uploads to the GPU once a backend exists; for now the pixels are the texture.
-    void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false) {}
+    // Makes the pixels set since the last Apply the ones drawn (the GPU copy is refreshed the
+    // next time the texture is drawn).
+    void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false) { ContentChanged(); }
+    // Copies pixels of the active render target (RenderTexture::active(), or the screen as drawn
+    // so far this frame) into this texture with the source's lower left at (destX, destY). The
+    // parts outside either are skipped. Call Apply to draw the result.
+    void ReadPixels(const Rect& source, int destX, int destY, bool recalculateMipMaps = true);
     bool Reinitialize(int width, int height);
+    // Compresses the GPU copy. The backends keep 8-bit colour, so the picture stays as it is;
+    // what is drawn is refreshed as by Apply.
+    void Compress(bool highQuality) { ContentChanged(); }
 
     // Decodes PNG or JPG bytes into this texture (size and pixels replaced); false, texture
     // unchanged, for data stb cannot read.
@@ -56,8 +61,6 @@ public:
 
 private:
     int Index(int x, int y) const;
-    int m_width;
-    int m_height;
     TextureFormat m_format;
     std::vector<Color32> m_pixels;
 };

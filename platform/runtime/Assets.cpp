@@ -27,6 +27,7 @@ struct Registrations {
     std::map<std::string, Assets::TemplateBuilder, std::less<>> templates;
     std::map<std::string, Assets::AssetFactory, std::less<>> assets;
     std::vector<std::pair<std::string, Assets::Loader>> loaders;  // by extension, in registration order
+    std::map<std::string, Assets::Loader, std::less<>> missingLoaders;  // by extension
     struct Conversion {
         const TypeInfo* from;
         const TypeInfo* to;
@@ -230,6 +231,15 @@ Object* Resolve(AssetCache& cache, const std::string& key, std::string& found) {
             if (e == ext && loader) return loader(file, c);
         return nullptr;
     }
+    // A file named with its extension that is not there: its kind may give a stand-in.
+    if (!Files::Extension(key).empty()) {
+        std::string ext = Files::Extension(key);
+        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+        if (auto it = r.missingLoaders.find(ext); it != r.missingLoaders.end() && it->second) {
+            found = key;
+            return it->second(Assets::FilePath(key), key);
+        }
+    }
     return nullptr;
 }
 
@@ -276,6 +286,12 @@ void Assets::RegisterLoader(std::string extension, Loader loader) {
             return;
         }
     loaders.emplace_back(std::move(extension), std::move(loader));
+}
+
+void Assets::RegisterMissingFileLoader(std::string extension, Loader loader) {
+    if (!extension.empty() && extension.front() != '.') extension.insert(extension.begin(), '.');
+    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    R().missingLoaders[extension] = std::move(loader);
 }
 
 void Assets::RegisterTemplate(std::string assetPath, TemplateBuilder build) { R().templates[Normalize(assetPath)] = std::move(build); }

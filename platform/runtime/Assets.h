@@ -31,6 +31,9 @@ public:
     // it to Assets::Adopt) and answers nullptr when the file cannot be read.
     using Loader = std::function<Object*(const std::string& filePath, const std::string& assetPath)>;
     static void RegisterLoader(std::string extension, Loader loader);
+    // Answers for a path with that extension whose file does not exist (a stand-in that shows
+    // the fault), instead of nothing. Paths given without an extension never reach it.
+    static void RegisterMissingFileLoader(std::string extension, Loader loader);
 
     // Lets a loaded asset stand in where a field wants another type (an image file where a
     // sprite is wanted). The converted object is made once per asset and counts as an asset of

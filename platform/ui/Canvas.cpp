@@ -1,7 +1,12 @@
 #include "platform/ui/Canvas.h"
 
+#include <cmath>
+
+#include "platform/base/Mathf.h"
 #include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/ui/CanvasBatcher.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 
@@ -69,6 +74,13 @@ void Canvas::ForceUpdateCanvases() { UiSystem::Current().RebuildLayouts(); }
 
 void Canvas::UpdateRootRect() {
     if (!isActiveAndEnabled() || renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
+    if (renderMode == RenderMode::ScreenSpaceCamera) {
+        auto* cam = dynamic_cast<Camera*>(worldCamera.get());
+        if (cam != nullptr && cam->degenerateReason() == nullptr) {
+            PlaceBeforeCamera(*cam);
+            return;
+        }
+    }
     const float w = static_cast<float>(Screen::width());
     const float h = static_cast<float>(Screen::height());
     RectTransform* rt = rectTransform();
@@ -80,10 +92,31 @@ void Canvas::UpdateRootRect() {
     if (now.x != want.x || now.y != want.y || now.z != want.z) rt->position(want);
 }
 
+void Canvas::PlaceBeforeCamera(const Camera& cam) {
+    // The canvas covers the camera's viewport on a plane `planeDistance` in front of it, one
+    // canvas unit showing as scaleFactor pixels, so it looks like an overlay drawn by that camera.
+    const Rect px = cam.pixelRect();
+    const float s = m_scaleFactor;
+    const float d = planeDistance;
+    const float worldHeight = cam.orthographic ? 2.0f * cam.orthographicSize
+                                               : 2.0f * d * std::tan(cam.fieldOfView * 0.5f * Mathf::Deg2Rad);
+    const float unit = worldHeight / px.height * s;
+    RectTransform* rt = rectTransform();
+    if (rt->localScale() != Vector3(unit, unit, unit)) rt->localScale(Vector3(unit, unit, unit));
+    rt->SetDriven(Vector2::zero(), Vector2::zero(), Vector2(0.5f, 0.5f), Vector2(px.width / s, px.height / s));
+    const Transform* ct = cam.transform();
+    const Quaternion q = ct->rotation();
+    const Vector3 want = ct->position() + q * Vector3(0.0f, 0.0f, d);
+    if (rt->rotation() != q) rt->rotation(q);
+    if (rt->position() != want) rt->position(want);
+}
+
 void Canvas::OnEnable() {
     auto& ui = UiSystem::Current();
     UiSystem::AddUnique(ui.canvases, this);
     m_renderOrder = ui.nextCanvasOrder++;
+    // A world with a canvas turns it into batches every frame.
+    CanvasBatcher::Current();
     UpdateRootRect();
 }
 

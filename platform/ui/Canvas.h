@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class Camera;
+
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
 class Canvas : public UIBehaviour {
@@ -44,7 +46,8 @@ public:
     // Rebuilds pending layouts at once (before reading sizes that layouts decide).
     static void ForceUpdateCanvases();
 
-    // Screen-space root canvases take the screen size; called by the frame and on enabling.
+    // Screen-space root canvases take the screen size (or, with a camera, its viewport, on a
+    // plane in front of it); called by the frame and on enabling.
     void UpdateRootRect();
 
     void OnEnable() override;
@@ -52,6 +55,7 @@ public:
     void OnTransformParentChanged() override;
 
 private:
+    void PlaceBeforeCamera(const Camera& cam);
     float m_scaleFactor = 1.0f;
     int m_renderOrder = 0;
 };

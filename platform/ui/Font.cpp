@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/render/AssetStore.h"
@@ -69,15 +70,47 @@ float Font::Advance(char32_t codepoint, int pixelSize) const {
     if (m_face == nullptr) return kFallbackAdvance * static_cast<float>(pixelSize);
     const std::uint64_t key = (static_cast<std::uint64_t>(pixelSize) << 32) | codepoint;
     if (auto it = m_advances.find(key); it != m_advances.end()) return it->second;
-    if (m_sizeSet != pixelSize) {
-        FT_Set_Pixel_Sizes(m_face->face, 0, static_cast<FT_UInt>(pixelSize));
-        m_sizeSet = pixelSize;
-    }
+    SelectSize(pixelSize);
     float adv = 0.0f;
     if (FT_Load_Char(m_face->face, codepoint, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) == 0)
         adv = static_cast<float>(m_face->face->glyph->advance.x) / 64.0f;
     m_advances.emplace(key, adv);
     return adv;
+}
+
+void Font::SelectSize(int pixelSize) const {
+    if (m_sizeSet == pixelSize) return;
+    FT_Set_Pixel_Sizes(m_face->face, 0, static_cast<FT_UInt>(pixelSize));
+    m_sizeSet = pixelSize;
+}
+
+bool Font::RasterizeGlyph(char32_t codepoint, int pixelSize, GlyphBitmap& out) const {
+    out = GlyphBitmap();
+    if (pixelSize <= 0) return false;
+    if (m_face == nullptr) {
+        if (codepoint <= 32) return false;
+        out.width = std::max(1, static_cast<int>(0.45f * static_cast<float>(pixelSize)));
+        out.height = std::max(1, static_cast<int>(0.7f * static_cast<float>(pixelSize)));
+        out.bearingX = static_cast<int>(0.05f * static_cast<float>(pixelSize));
+        out.bearingY = out.height;
+        out.coverage.assign(static_cast<std::size_t>(out.width * out.height), 255);
+        return true;
+    }
+    SelectSize(pixelSize);
+    if (FT_Load_Char(m_face->face, codepoint, FT_LOAD_RENDER) != 0) return false;
+    const FT_GlyphSlot slot = m_face->face->glyph;
+    const FT_Bitmap& bm = slot->bitmap;
+    if (bm.pixel_mode != FT_PIXEL_MODE_GRAY || bm.width == 0 || bm.rows == 0) return false;
+    out.width = static_cast<int>(bm.width);
+    out.height = static_cast<int>(bm.rows);
+    out.bearingX = slot->bitmap_left;
+    out.bearingY = slot->bitmap_top;
+    out.coverage.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+    for (int y = 0; y < out.height; ++y) {
+        const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
+        std::copy(row, row + out.width, out.coverage.begin() + static_cast<std::ptrdiff_t>(y) * out.width);
+    }
+    return true;
 }
 
 float Font::LineHeight(int pixelSize) const {

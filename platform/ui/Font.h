@@ -3,14 +3,26 @@
 // a pixel size. Without a font file (or when one cannot be read) it falls back to fixed
 // metrics, so layouts still work on a machine without fonts.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/runtime/Object.h"
 #include "platform/runtime/TypeRegistry.h"
 
 namespace platform {
+
+// A character's coverage as FreeType draws it: one byte per pixel, top row first; the bearing
+// is from the pen on the baseline to the bitmap's upper-left corner (y grows upward).
+struct GlyphBitmap {
+    int width = 0;
+    int height = 0;
+    int bearingX = 0;
+    int bearingY = 0;
+    std::vector<std::uint8_t> coverage;
+};
 
 class Font : public Object {
     PLATFORM_OBJECT(Font, Object)
@@ -31,8 +43,12 @@ public:
     float LineHeight(int pixelSize) const;
     float Ascent(int pixelSize) const;
     bool HasCharacter(char32_t codepoint) const;
+    // The character drawn anti-aliased at `pixelSize`; false when nothing can be drawn (no such
+    // glyph, a size of 0). Without a face a solid box stands in for every visible character.
+    bool RasterizeGlyph(char32_t codepoint, int pixelSize, GlyphBitmap& out) const;
 
 private:
+    void SelectSize(int pixelSize) const;
     struct Face;
     std::unique_ptr<Face> m_face;
     mutable std::unordered_map<std::uint64_t, float> m_advances;

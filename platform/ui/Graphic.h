@@ -10,7 +10,7 @@
 namespace platform {
 
 class Canvas;
-class Texture2D;
+class Texture;
 
 class Graphic : public UIBehaviour {
     PLATFORM_OBJECT(Graphic, UIBehaviour)
@@ -33,7 +33,8 @@ public:
     // Draw order within its root canvas (set by the raycaster's walk; -1 before any).
     int depth() const { return m_depth; }
     void depth(int d) { m_depth = d; }  // the raycaster's walk
-    virtual Texture2D* mainTexture() const { return nullptr; }
+    // What it samples: none draws plain white.
+    virtual Texture* mainTexture() const { return nullptr; }
 
     // Fades the renderer tint to `target` (instantly for a duration of 0).
     void CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB = true);

@@ -63,7 +63,7 @@ float Image::pixelsPerUnit() const {
     return spritePpu / reference;
 }
 
-Texture2D* Image::mainTexture() const {
+Texture* Image::mainTexture() const {
     Sprite* s = activeSprite();
     return s != nullptr ? s->texture() : nullptr;
 }

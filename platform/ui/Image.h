@@ -48,7 +48,7 @@ public:
     bool hasBorder() const;
     // Sprite pixels per canvas unit.
     float pixelsPerUnit() const;
-    Texture2D* mainTexture() const override;
+    Texture* mainTexture() const override;
 
     // Gives the rectangle the sprite's size in canvas units (anchors collapsed to a point).
     void SetNativeSize() override;

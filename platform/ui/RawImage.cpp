@@ -5,7 +5,7 @@
 
 namespace platform {
 
-void RawImage::texture(Texture2D* t) {
+void RawImage::texture(Texture* t) {
     if (m_texture.get() == t) return;
     m_texture = t;
     SetVerticesDirty();
@@ -19,7 +19,7 @@ void RawImage::uvRect(const Rect& r) {
 }
 
 void RawImage::SetNativeSize() {
-    Texture2D* t = m_texture.get();
+    Texture* t = m_texture.get();
     if (t == nullptr) return;
     int w = Mathf::RoundToInt(static_cast<float>(t->width()) * m_uvRect.width);
     int h = Mathf::RoundToInt(static_cast<float>(t->height()) * m_uvRect.height);

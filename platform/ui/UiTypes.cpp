@@ -5,6 +5,7 @@
 #include "platform/render/RenderTypes.h"
 #include "platform/runtime/TypeBuilder.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CameraBridge.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/EventTrigger.h"
@@ -43,6 +44,7 @@ struct JsonCodec<EventTrigger::Entry, void> {
 void RegisterUiTypes() {
     RegisterDeviceTypes();
     RegisterRenderTypes();
+    InstallUiCameraBridge();
     auto& r = TypeRegistry::Instance();
     if (r.FindEnum<RenderMode>() != nullptr) return;
     r.Type<RectTransform>();
@@ -98,7 +100,7 @@ void RegisterUiTypes() {
         .Field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold)
         .Method("SetNativeSize", &Image::SetNativeSize);
     r.Type<RawImage>()
-        .Property<Ref<Texture2D>>("texture", [](const RawImage& i) { return Ref<Texture2D>(i.texture()); }, [](RawImage& i, Ref<Texture2D> t) { i.texture(t.get()); })
+        .Property<Ref<Texture2D>>("texture", [](const RawImage& i) { return Ref<Texture2D>(dynamic_cast<Texture2D*>(i.texture())); }, [](RawImage& i, Ref<Texture2D> t) { i.texture(t.get()); })
         .Method("SetNativeSize", &RawImage::SetNativeSize);
     r.Type<Mask>().Property<bool>("showMaskGraphic", [](const Mask& m) { return m.showMaskGraphic(); }, [](Mask& m, bool v) { m.showMaskGraphic(v); });
     r.Type<RectMask2D>();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the stand-alone show/hide tween and its companion with the engine.
+void RegisterShowHideTypes();
