@@ -20,18 +20,25 @@ std::string CheckFrameCount(const std::string& text) {
     return {};
 }
 
-// A picture size, "WxH": two whole numbers above 0.
-std::string CheckSize(const std::string& text) {
+// A screen size: two whole numbers from 1 up with an x between them, "1280x720".
+bool ReadSize(const std::string& text, int& width, int& height) {
     const std::size_t x = text.find_first_of("xX");
-    auto whole = [](std::string_view part) {
-        int v = 0;
-        const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), v);
-        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos && ec == std::errc() &&
-               end == part.data() + part.size() && v > 0;
+    if (x == std::string::npos || x == 0 || x + 1 == text.size()) return false;
+    auto whole = [](std::string_view part, int& out) {
+        if (part.find_first_not_of("0123456789") != std::string_view::npos) return false;
+        const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), out);
+        return ec == std::errc() && end == part.data() + part.size() && out > 0 && out <= 16384;
     };
-    if (x == std::string::npos || !whole(std::string_view(text).substr(0, x)) || !whole(std::string_view(text).substr(x + 1)))
-        return "takes a size as WIDTHxHEIGHT in pixels, both above 0, not \"" + text + "\"";
-    return {};
+    int w = 0, h = 0;
+    if (!whole(std::string_view(text).substr(0, x), w) || !whole(std::string_view(text).substr(x + 1), h)) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+std::string CheckSize(const std::string& text) {
+    int w = 0, h = 0;
+    return ReadSize(text, w, h) ? std::string() : "takes a width and a height in pixels from 1 to 16384, as 1280x720, not \"" + text + "\"";
 }
 
 }  // namespace
@@ -45,24 +52,16 @@ void DeclareOptions(CLI::App& cli, Options& options) {
     cli.add_option("--assets", options.assets, "The assets folder: the build list, scenes, templates and Settings.json")
         ->type_name("DIR")
         ->capture_default_str();
-    auto* window = cli.add_flag_callback(
-        "--window", [&options] { options.display.mode = DisplayMode::Window; },
-        "Draw in a desktop window (the default when a display is there)");
-    auto* headless = cli.add_flag_callback(
-        "--headless", [&options] { options.display.mode = DisplayMode::Headless; },
-        "Draw without a window, through the offscreen driver (or not at all without it)");
-    window->excludes(headless);
+    auto* headless = cli.add_flag("--headless", options.headless,
+                                  "Run without a window or sound device; frames are drawn offscreen (the software renderer) when it is there");
+    cli.add_flag("--window", options.window, "Open a window (the default when there is a display); without a display, stop with a message")
+        ->excludes(headless);
     cli.add_option_function<std::string>(
-           "--size",
-           [&options](const std::string& text) {
-               const std::size_t x = text.find_first_of("xX");
-               std::from_chars(text.data(), text.data() + x, options.display.width);
-               std::from_chars(text.data() + x + 1, text.data() + text.size(), options.display.height);
-           },
-           "The window's (or the offscreen picture's) size in pixels")
+           "--size", [&options](const std::string& text) { ReadSize(text, options.width, options.height); },
+           "The window's size, or the offscreen screen's, in pixels (1280x720 unless given)")
         ->type_name("WxH")
         ->check(CLI::Validator(CheckSize, ""));
-    cli.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG file")->type_name("FILE.png");
+    cli.add_option("--screenshot", options.screenshot, "Write the last frame, read back from the screen, to this PNG file")->type_name("FILE.png");
 }
 
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& options, std::ostream& out, std::ostream& err) {

@@ -6,8 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "app/Display.h"
-
 namespace CLI {
 class App;
 }
@@ -15,7 +13,10 @@ class App;
 struct Options {
     int frames = -1;                // -1: until the game quits
     std::string assets = "assets";  // the assets folder (data files, the build list, Settings.json)
-    DisplayOptions display;         // window or headless, and the size of the picture
+    bool headless = false;          // no window: the offscreen driver, and no sound device
+    bool window = false;            // a window, or a refusal when there is no display
+    int width = 1280;               // of the window, or the offscreen screen
+    int height = 720;
     std::string screenshot;         // a PNG of the last frame
 };
 

@@ -31,12 +31,16 @@ int main(int argc, char** argv) {
     if (!BuildSettings::Load((std::filesystem::path(options.assets) / "Settings.json").string())) return 1;
 
     RegisterAllTypes();
-    // Without a device the game runs silent (one warning says so).
-    AudioSystem::SetDefaultBackend(OpenAudioDevice());
+    // Without a device the game runs silent (one warning says so); headless runs are silent.
+    AudioSystem::SetDefaultBackend(options.headless ? nullptr : OpenAudioDevice());
     World world;
     Display display;
     std::string error;
-    if (!display.Open(options.display, world, error)) {
+    DisplayOptions shown;
+    shown.mode = options.headless ? DisplayMode::Headless : options.window ? DisplayMode::Window : DisplayMode::Auto;
+    shown.width = options.width;
+    shown.height = options.height;
+    if (!display.Open(shown, world, error)) {
         std::cerr << error << "\n";
         return 1;
     }
@@ -60,6 +64,7 @@ int main(int argc, char** argv) {
         if (options.frames >= 0) dt = 1.0f / 60.0f;  // a scripted run is reproducible
         display.BeginFrame(world);
         world.Step(dt);
+        // The last frame is read back before it is shown, while it is still the one drawn.
         const bool lastFrame = Application::quitRequested() || frame + 1 == options.frames;
         if (lastFrame && !options.screenshot.empty()) {
             shotSaved = display.SaveScreenshot(options.screenshot, error);

@@ -15,6 +15,7 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -223,8 +224,15 @@ int Run(const std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    // The child's log lines would drown the benchmark's own.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) return -1;
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -238,7 +246,7 @@ void BM_StartupEngine(benchmark::State& state) {
             return;
         }
 }
-BENCHMARK(BM_StartupEngine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupEngine)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_StartupBareSdlGl(benchmark::State& state) {
     const std::vector<std::string> args = {"/proc/self/exe", "--bare-window"};
@@ -248,7 +256,7 @@ void BM_StartupBareSdlGl(benchmark::State& state) {
             return;
         }
 }
-BENCHMARK(BM_StartupBareSdlGl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupBareSdlGl)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The floor: an SDL2 window with a GL 3.3 core context on the offscreen driver, one cleared
 // frame presented.

@@ -10,7 +10,8 @@ namespace platform {
 std::optional<SoundTable> SoundTable::Parse(std::string_view text, std::string_view fileName, std::vector<std::string>& errors) {
     const std::string file(fileName);
     nlohmann::json j;
-    if (std::string error; !ParseJson(text, j, error)) {
+    std::string error;
+    if (!ParseJson(text, j, error)) {
         errors.push_back("The sound table " + file + " is not valid JSON: " + error);
         return std::nullopt;
     }

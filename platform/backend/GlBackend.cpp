@@ -297,7 +297,11 @@ void GlBackend::UpdateTexture(GpuHandle h, const TextureUpload& up) {
     GlTexture* t = Lookup(m->textures, h);
     if (t == nullptr) return;
     m->Texture(t->texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, up.width, up.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, up.pixels);
+    // Same size (a video's next picture): the storage stays and only the pixels move.
+    if (t->width == up.width && t->height == up.height && up.pixels != nullptr)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, up.width, up.height, GL_RGBA, GL_UNSIGNED_BYTE, up.pixels);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, up.width, up.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, up.pixels);
     SetSampling(up);
     t->width = up.width;
     t->height = up.height;

@@ -1,9 +1,9 @@
 #include "platform/runtime/DataFileReader.h"
 
 #include "platform/base/Files.h"
-#include "platform/base/JsonText.h"
 #include "platform/base/Log.h"
 #include "platform/runtime/Assets.h"
+#include "platform/base/JsonText.h"
 
 namespace platform {
 
@@ -27,7 +27,8 @@ bool DataFileReader::Open(const std::string& filePath) {
         return false;
     }
     Json doc;
-    if (std::string error; !ParseJson(*text, doc, error)) {
+    std::string error;
+    if (!ParseJson(*text, doc, error)) {
         m_failed = true;
         Log::Error(m_kind + " \"" + m_path + "\" is malformed: " + error + "; nothing was loaded from it");
         return false;

@@ -22,6 +22,7 @@ Transform::~Transform() = default;
 
 void Transform::MarkChanged() {
     m_hasChanged = true;
+    m_poseStamp = ++s_lastPoseStamp;
     OnPoseChanged();
     if (m_children.empty()) return;  // the common case, without a list
     // Then the subtree depth first, without recursion (hierarchies may be thousands deep).
@@ -31,6 +32,7 @@ void Transform::MarkChanged() {
         Transform* t = pending.back();
         pending.pop_back();
         t->m_hasChanged = true;
+        t->m_poseStamp = ++s_lastPoseStamp;
         t->OnPoseChanged();
         for (auto it = t->m_children.rbegin(); it != t->m_children.rend(); ++it) pending.push_back((*it)->transform());
     }

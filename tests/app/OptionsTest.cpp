@@ -13,7 +13,6 @@ struct CommandLineCase {
     std::vector<std::string> args;
     int exitCode;          // -1: the game runs
     int frames;            // when it runs
-    int width;             // when it runs, the picture's width
     const char* said;      // part of what it prints (on the error stream when it refuses)
 };
 
@@ -27,10 +26,8 @@ TEST_P(CommandLine, RunsOrStopsWithItsReason) {
     std::ostringstream out, err;
     const auto stop = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), options, out, err);
     EXPECT_EQ(stop.value_or(-1), c.exitCode);
-    if (!stop) {
-        EXPECT_EQ(options.frames, c.frames);
-        EXPECT_EQ(options.display.width, c.width);
-    }
+    if (!stop) EXPECT_EQ(options.frames, c.frames);
+
     const std::string& shown = c.exitCode > 0 ? err.str() : out.str();
     EXPECT_NE(shown.find(c.said), std::string::npos) << "out: " << out.str() << "\nerr: " << err.str();
     if (c.exitCode == 0) EXPECT_TRUE(err.str().empty()) << "help goes to standard output";
@@ -39,20 +36,35 @@ TEST_P(CommandLine, RunsOrStopsWithItsReason) {
 INSTANTIATE_TEST_SUITE_P(
     App, CommandLine,
     ::testing::Values(
-        CommandLineCase{"NothingRunsUntilQuit", {}, -1, -1, 1280, ""},
-        CommandLineCase{"FramesAssetsAndSize", {"--frames", "30", "--assets", "/tmp/a", "--headless", "--size", "320x180"}, -1, 30, 320, ""},
-        CommandLineCase{"ZeroFrames", {"--frames=0"}, -1, 0, 1280, ""},
-        CommandLineCase{"HelpPrintsEveryOption", {"--help"}, 0, -1, 1280, "--screenshot"},
-        CommandLineCase{"LettersAreNoCount", {"--frames", "abc"}, 2, -1, 1280, "takes a whole number from 0 up, not \"abc\""},
-        CommandLineCase{"TrailingLettersAreNoCount", {"--frames", "3x"}, 2, -1, 1280, "not \"3x\""},
-        CommandLineCase{"NoNegativeCount", {"--frames", "-5"}, 2, -1, 1280, "not \"-5\""},
-        CommandLineCase{"NoOtherBase", {"--frames", "0x10"}, 2, -1, 1280, "not \"0x10\""},
-        CommandLineCase{"NoOverflow", {"--frames", "99999999999"}, 2, -1, 1280, "takes at most 2147483647 frames"},
-        CommandLineCase{"ACountIsNeeded", {"--frames"}, 2, -1, 1280, "--frames"},
-        CommandLineCase{"NoEmptySize", {"--size", "0x5"}, 2, -1, 1280, "not \"0x5\""},
-        CommandLineCase{"NoHalfSize", {"--size", "640x"}, 2, -1, 1280, "not \"640x\""},
-        CommandLineCase{"WindowOrHeadlessNotBoth", {"--window", "--headless"}, 2, -1, 1280, "excludes"},
-        CommandLineCase{"UnknownOptions", {"--fly"}, 2, -1, 1280, "--fly"}),
+        CommandLineCase{"NothingRunsUntilQuit", {}, -1, -1, ""},
+        CommandLineCase{"FramesAndAssets", {"--frames", "30", "--assets", "/tmp/a", "--headless"}, -1, 30, ""},
+        CommandLineCase{"ZeroFrames", {"--frames=0"}, -1, 0, ""},
+        CommandLineCase{"HelpPrintsEveryOption", {"--help"}, 0, -1, "--frames"},
+        CommandLineCase{"LettersAreNoCount", {"--frames", "abc"}, 2, -1, "takes a whole number from 0 up, not \"abc\""},
+        CommandLineCase{"TrailingLettersAreNoCount", {"--frames", "3x"}, 2, -1, "not \"3x\""},
+        CommandLineCase{"NoNegativeCount", {"--frames", "-5"}, 2, -1, "not \"-5\""},
+        CommandLineCase{"NoOtherBase", {"--frames", "0x10"}, 2, -1, "not \"0x10\""},
+        CommandLineCase{"NoOverflow", {"--frames", "99999999999"}, 2, -1, "takes at most 2147483647 frames"},
+        CommandLineCase{"ACountIsNeeded", {"--frames"}, 2, -1, "--frames"},
+        CommandLineCase{"UnknownOptions", {"--fly"}, 2, -1, "--fly"},
+        CommandLineCase{"HelpNamesTheDrawingOptions", {"--help"}, 0, -1, "--screenshot"},
+        CommandLineCase{"WindowOrHeadlessNotBoth", {"--window", "--headless"}, 2, -1, "excludes"},
+        CommandLineCase{"SizeNeedsAnX", {"--size", "640"}, 2, -1, "as 1280x720, not \"640\""},
+        CommandLineCase{"SizeNotZero", {"--size", "0x5"}, 2, -1, "not \"0x5\""},
+        CommandLineCase{"SizeNotNegative", {"--size", "-640x360"}, 2, -1, "not \"-640x360\""},
+        CommandLineCase{"SizeNotHuge", {"--size", "99999x5"}, 2, -1, "not \"99999x5\""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLineDrawing, WindowSizeAndScreenshotAreKept) {
+    const char* argv[] = {"truckgame", "--window", "--size", "640X360", "--screenshot", "shot.png"};
+    Options options;
+    std::ostringstream out, err;
+    EXPECT_FALSE(ParseCommandLine(6, argv, options, out, err).has_value()) << err.str();
+    EXPECT_TRUE(options.window);
+    EXPECT_FALSE(options.headless);
+    EXPECT_EQ(options.width, 640);
+    EXPECT_EQ(options.height, 360);
+    EXPECT_EQ(options.screenshot, "shot.png");
+}
 
 }  // namespace

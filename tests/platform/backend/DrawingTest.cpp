@@ -140,6 +140,19 @@ TEST_F(DrawingTest, CamerasRenderIntoTexturesThatMaterialsShowAndPixelsReadFrom)
     EXPECT_TRUE(Near(read->GetPixel(1, 1), Color::green()));
 }
 
+TEST_F(DrawingTest, TexturesShowWhatTheyHeldAtTheirLastApply) {
+    Texture2D* tex = Texture2D::Create(4, 4, TextureFormat::RGBA32, false);
+    tex->SetPixels(std::vector<Color>(16, Color::green()));
+    tex->Apply();
+    GameObject* quad = Shape(PrimitiveType::Quad, Vector3(0, 0, 1), Color::white(), "Unlit/Texture");
+    quad->GetComponent<MeshRenderer>()->sharedMaterial()->mainTexture = tex;
+    EXPECT_TRUE(Near(Frame()->GetPixel(100, 50), Color::green()));
+    tex->SetPixels(std::vector<Color>(16, Color::red()));
+    EXPECT_TRUE(Near(Frame()->GetPixel(100, 50), Color::green())) << "not before Apply";
+    tex->Apply();
+    EXPECT_TRUE(Near(Frame()->GetPixel(100, 50), Color::red()));
+}
+
 TEST_F(DrawingTest, BrokenShadersAndPlaceholderMeshesDrawMagentaAndTheDriverLogIsKept) {
     Shader* bad = Shader::Create("Game/Broken", Shader::Find("Unlit/Color")->vertexSource(),
                                  "#version 330 core\nout vec4 o; void main() { o = undefined_thing; }\n");
