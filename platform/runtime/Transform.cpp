@@ -21,6 +21,7 @@ Transform::~Transform() = default;
 
 void Transform::MarkChanged() {
     m_hasChanged = true;
+    m_poseStamp = ++s_lastPoseStamp;
     OnPoseChanged();
     for (auto& c : m_children) c->transform()->MarkChanged();
 }
