@@ -1,14 +1,16 @@
-// The back key and the exit dialog: when the key opens the dialog, when it is ignored, and what
-// each of the dialog's three buttons does and counts.
+// The back key and the exit dialog: when the key opens the dialog, when it is ignored, what each
+// of the dialog's three buttons does and counts, and that it leaves a level's clock running.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "core/TimeManager.h"
 #include "game/GameFixture.h"
 #include "game/flow/CheckExitGame.h"
 #include "game/flow/ExitGame.h"
+#include "game/level/LevelFixture.h"
 #include "outreach/OutreachManagers.h"
 #include "outreach/PromotMoreGamesList.h"
 #include "platform/base/Application.h"
@@ -158,6 +160,28 @@ TEST_F(BackKey, MoreGamesCountsOpensTheMoreGamesDialogAndCloses) {
     EXPECT_TRUE(t.log().Contains("MoreGameButton.OpenMoreGames -> publisherPage True -> SplashMoreGameList -> keyWord \"\""));
     EXPECT_FALSE(dialog);
     EXPECT_FALSE(Application::quitRequested());
+}
+
+}  // namespace
+}  // namespace game_testing
+
+namespace game_testing {
+namespace {
+
+class ExitInLevel : public LevelTest {};
+
+// Kept as the game had it: the dialog does not stop play, so the level's clock runs on behind it.
+TEST_F(ExitInLevel, TheDialogOverALevelLeavesItsClockRunning) {
+    ASSERT_NE(OpenLevel(1), nullptr);
+    Seconds(1.5f);
+    const int before = Game()->residueGameTime;
+    platform::testing::PressKey(KeyCode::Escape);
+    Steps(1);
+    platform::testing::ReleaseKey(KeyCode::Escape);
+    Seconds(3.0f);
+    ASSERT_NE(FindObjectOfType<CheckExitGame>()->dialog(), nullptr);
+    EXPECT_EQ(TimeManager::scale(), 1.0f);
+    EXPECT_LT(Game()->residueGameTime, before);
 }
 
 }  // namespace
