@@ -26,7 +26,6 @@ int OverlayCanvas(DataDoc& d, const std::string& name) {
     return canvas;
 }
 
-json Stretch() { return {{"anchorMin", Vec(0, 0)}, {"anchorMax", Vec(1, 1)}, {"sizeDelta", Vec(0, 0)}}; }
 
 }  // namespace
 
@@ -34,10 +33,8 @@ void WriteSplash(const fs::path& assets) {
     DataDoc d;
     const int camera = d.Object("SplashCamera", 0, At(0, 0, -10));
     d.Component(camera, "Camera", {{"clearFlags", "SolidColor"}, {"backgroundColor", Rgba(0.97f, 0.97f, 0.98f)}, {"cullingMask", 0}});
+    // The camera's clear is the splash's background: no full-screen picture to draw over it.
     const int canvas = OverlayCanvas(d, "SplashCanvas");
-    const int back = d.Object("Background", canvas);
-    d.Rect(back, Stretch());
-    d.Component(back, "Image", {{"color", Rgba(0.97f, 0.97f, 0.98f)}});
     // The logo template: each logo is a copy of it.
     const int logo = d.Object("Logo", canvas);
     d.Rect(logo, {{"sizeDelta", Vec(820, 420)}, {"anchoredPosition", Vec(0, 20)}});

@@ -1,7 +1,7 @@
 // The daily bonus over a clock the test sets: the streak day by day (first use, five days in a
 // row and the sixth, a missed day, the same day twice, the year's end, the same date a year
-// later, the day count the game stored before), the window's timing, today's cell, and the
-// floating reward text.
+// later, the day count the game stored before), the window's timing, today's cell, the
+// floating reward text, and the two plain panels beside the window.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "game/screens/DailyBonusCtrl.h"
 #include "game/screens/DayItem.h"
 #include "game/screens/GetRewardAnim.h"
+#include "game/screens/SettingPanelW.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/audio/AudioClip.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/widget/UITween.h"
 
 using namespace platform;
 
@@ -261,6 +263,27 @@ TEST_F(DailyBonus, TheRewardTextRisesFadesAndGoesInTwoSecondsWhilePlayIsStopped)
     t.StepSeconds(0.25f, 0.02f);
     EXPECT_FALSE(copy);
     EXPECT_EQ(text->localPosition(), Vector3(10, 20, 0)) << "the text itself stays";
+}
+
+TEST_F(DailyBonus, ThePlainPanelsTakeNoTweenOfTheirOwnAndTheSettingsPanelTurnsBlueTwoSecondsAfterAsked) {
+    RectTransform* rect = RectTransform::Create("Settings", canvas->transform());
+    rect->gameObject()->SetActive(false);
+    rect->gameObject()->AddComponent<Pallix::Widget::UITween>();
+    auto* settings = rect->gameObject()->AddComponent<SettingPanelW>();
+    settings->colorImage = RectTransform::Create("Colour", rect)->gameObject()->AddComponent<Image>();
+    rect->gameObject()->SetActive(true);
+    EXPECT_FALSE(settings->m_tween) << "the creation step is empty";
+    settings->SetColor();
+    t.StepSeconds(1.9f, 0.05f);
+    EXPECT_EQ(settings->colorImage->color(), Color::white());
+    t.StepSeconds(0.2f, 0.05f);
+    EXPECT_EQ(settings->colorImage->color(), Color(0, 0, 1, 1));
+    Ref<GameObject> shop(RectTransform::Create("Shop", canvas->transform())->gameObject());
+    shop->AddComponent<Pallix::Widget::UITween>();
+    EXPECT_FALSE(shop->AddComponent<ShopW>()->m_tween);
+    Object::Destroy(shop.get());
+    t.Step();
+    EXPECT_FALSE(shop);
 }
 
 }  // namespace
