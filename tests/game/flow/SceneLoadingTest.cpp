@@ -89,18 +89,23 @@ TEST_F(Loading, WithADisplayLoadsInTheBackgroundAndHoldsTheSceneForARealSecond) 
 TEST_F(Loading, ChangeSceneShowsHowFarItsLoadHasGot) {
     changeScene::changeSceneName = "Help";
     auto* go = GameObject::Create("changeScene");
-    auto* text = go->AddComponent<TextMesh>();
-    auto* change = go->AddComponent<changeScene>();
-    change->text = text;
-    t.Step();
-    t.Step();
-    EXPECT_FALSE(text->text().empty());
-    float shown = -1.0f;
-    ASSERT_TRUE(Format::ParseFloat(text->text(), shown)) << text->text();
-    EXPECT_GE(shown, 0.0f);
-    EXPECT_LE(shown, 1.0f);
-    Wait(0.5f);
+    Object::DontDestroyOnLoad(go);  // kept, to read its text once the scene is in
+    Ref<TextMesh> text = go->AddComponent<TextMesh>();
+    go->AddComponent<changeScene>()->text = text;
+    float last = -1.0f;
+    for (int frame = 0; frame < 30 && Active() != "Help"; ++frame) {
+        t.Step();
+        ASSERT_TRUE(text);
+        if (text->text().empty()) continue;
+        float shown = -1.0f;
+        ASSERT_TRUE(Format::ParseFloat(text->text(), shown)) << text->text();
+        EXPECT_GE(shown, last) << "the progress only grows";
+        EXPECT_LE(shown, 1.0f);
+        last = shown;
+    }
     EXPECT_EQ(Active(), "Help");
+    t.Step();
+    EXPECT_EQ(text->text(), "1") << "done";
 }
 
 }  // namespace
