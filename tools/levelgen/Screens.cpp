@@ -90,7 +90,7 @@ void WriteLose(const fs::path& assets) {
     DataDoc d;
     auto [root, blocker] = ScreenRoot(d, "UI_Lose");
     const int panel = SlicedObject(d, "Panel", root, At(0, 0, -0.5f), "Common", "Panel", 560, 600);
-    TextObject(d, "Title", panel, At(0, 2.35f, -0.05f), "DejaVuSansBold", "LEVEL FAILED", 0.7f, Rgba(0.75f, 0.2f, 0.15f));
+    TextObject(d, "Title", panel, At(0, 2.35f, -0.05f), "DejaVuSansBold", "LEVEL FAILED", 0.6f, Rgba(0.75f, 0.2f, 0.15f));
     const char* labels[3] = {"TRY AGAIN", "LEVELS", "MENU"};
     const char* methods[3] = {"PressReStartBtn", "PressSelectLevelBtn", "PressMainmenuBtn"};
     for (int i = 0; i < 3; ++i)
