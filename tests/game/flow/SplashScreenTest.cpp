@@ -29,6 +29,19 @@ struct SplashSetup {
     bool useScale = false;
     bool showSplashLoadingAd = false;
     std::string firstStartUpScene;
+
+    static SplashSetup Logos(int n, bool scale = false) {
+        SplashSetup s;
+        s.logos = n;
+        s.useScale = scale;
+        return s;
+    }
+    static SplashSetup AskingForAnInterstitial(std::string firstScene = "") {
+        SplashSetup s;
+        s.showSplashLoadingAd = true;
+        s.firstStartUpScene = std::move(firstScene);
+        return s;
+    }
 };
 
 class Splash : public GameTest {
@@ -109,7 +122,7 @@ struct LoadStart {
 class SplashLoadStart : public Splash, public ::testing::WithParamInterface<LoadStart> {};
 
 TEST_P(SplashLoadStart, ComesAfterASecondForOneLogoAndAfterATenthForMore) {
-    Open({.logos = GetParam().logos});
+    Open(SplashSetup::Logos(GetParam().logos));
     t.Step(0.0f);
     t.StepSeconds(GetParam().startsAfter - 0.02f, 0.01f);
     EXPECT_FALSE(t.log().Contains("splashscreen display times {0}"));
@@ -122,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Logos, SplashLoadStart,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Splash, PlaysTheLogosOneAfterAnotherAndKeepsTheLastOnScreen) {
-    Open({.logos = 2, .useScale = true});
+    Open(SplashSetup::Logos(2, true));
     auto held = HoldLoads();
     t.Step(0.0f);
     std::vector<Image*> logos = LogoCopies();
@@ -153,7 +166,7 @@ TEST_F(Splash, OnTheFirstLaunchGoesToBuildSceneOneWithoutThePageAndStoresTheLaun
 }
 
 TEST_F(Splash, OnTheFirstLaunchWithAFirstStartUpSceneGoesThereAndAsksForNoInterstitial) {
-    Open({.showSplashLoadingAd = true, .firstStartUpScene = "FirstRun"});
+    Open(SplashSetup::AskingForAnInterstitial("FirstRun"));
     Run(3.0f);
     EXPECT_EQ(Active(), "FirstRun");
     EXPECT_TRUE(t.log().Contains("diable showSplashLoadingAd while directly enter FirstRun"));
@@ -162,21 +175,21 @@ TEST_F(Splash, OnTheFirstLaunchWithAFirstStartUpSceneGoesThereAndAsksForNoInters
 
 TEST_F(Splash, OnALaterLaunchTheFirstStartUpSceneIsPassedBy) {
     SecondLaunch();
-    Open({.showSplashLoadingAd = true, .firstStartUpScene = "FirstRun"});
+    Open(SplashSetup::AskingForAnInterstitial("FirstRun"));
     Run(3.0f);
     EXPECT_EQ(Active(), "Menu");
 }
 
 TEST_F(Splash, WhenThePageIsNotReadyTheNextSceneComesAndTheInterstitialIgnoresThePage) {
     SecondLaunch();
-    Open({.showSplashLoadingAd = true});
+    Open(SplashSetup::AskingForAnInterstitial());
     Run(3.0f);
     EXPECT_EQ(Active(), "Menu");
     EXPECT_TRUE(t.log().Contains("ShowInterstitialAdByCheckAllAdTypes -> ignoreMoreGameList True -> menu \"splashscreen\" -> reward in place True"));
 }
 
 TEST_F(Splash, WithoutThePageOfferTheInterstitialDoesNotIgnoreThePage) {
-    Open({.showSplashLoadingAd = true});  // first launch: no offer
+    Open(SplashSetup::AskingForAnInterstitial());  // first launch: no offer
     Run(3.0f);
     EXPECT_EQ(Active(), "Menu");
     EXPECT_TRUE(t.log().Contains("ShowInterstitialAdByCheckAllAdTypes -> ignoreMoreGameList False -> menu \"splashscreen\""));
@@ -185,7 +198,7 @@ TEST_F(Splash, WithoutThePageOfferTheInterstitialDoesNotIgnoreThePage) {
 TEST_F(Splash, AShownPageHoldsTheNextSceneUntilThePlayerClosesIt) {
     SecondLaunch();
     Outreach::PromotMoreGamesList::Instance()->readyToShow(true);
-    Open({.showSplashLoadingAd = true});
+    Open(SplashSetup::AskingForAnInterstitial());
     Run(3.0f);
     auto* page = Outreach::PromotMoreGamesList::Instance();
     EXPECT_TRUE(page->InShowingPromotMoregameList());
@@ -200,7 +213,7 @@ TEST_F(Splash, AShownPageHoldsTheNextSceneUntilThePlayerClosesIt) {
 }
 
 TEST_F(Splash, TheNextSceneWaitsForItsLoadAsWellAsForTheLogos) {
-    Open({.logos = 1});
+    Open(SplashSetup::Logos(1));
     auto ahead = HoldLoads();
     Run(4.0f);
     ASSERT_TRUE(Screen()->hasFinishLogo);
