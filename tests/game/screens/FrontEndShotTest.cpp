@@ -1,7 +1,8 @@
 // The front end as a player sees it, drawn through OpenGL on the offscreen driver at 1280 x 720:
 // the splash's two logos, the main menu (with its switches unfolded and with the daily bonus
-// window), the level select, the help screen and the exit dialog. The pictures are kept under
-// <build>/screenshots for a person to look at; a few pixels that matter are checked.
+// window), the level select, the help screen and the exit dialog, over the menu and over a
+// level. The pictures are kept under <build>/screenshots for a person to look at; a few pixels
+// that matter are checked.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "game/GameFixture.h"
 #include "game/flow/CheckExitGame.h"
+#include "game/flow/MyGameManager.h"
 #include "game/screens/UI_Conver.h"
 #include "platform/backend/GlFixture.h"
 #include "platform/base/KeyValueStore.h"
@@ -110,6 +112,21 @@ TEST_F(FrontEndShot, TheExitDialogOverTheMenu) {
     Texture2D* dialog = Frame();
     Keep(*dialog, "front-exit-dialog");
     EXPECT_LT(Brightness(Pixel(*dialog, 20, 20)), 0.5f) << "the menu is shaded behind the dialog";
+}
+
+TEST_F(FrontEndShot, TheExitDialogOverALevel) {
+    if (!window) return;
+    MyGameManager::GetInstance()->curLevel = 1;
+    Open("LevelAll");
+    game_testing::PhysicsSeconds(t, 1.0f);
+    platform::testing::PressKey(KeyCode::Escape);
+    t.Step();
+    platform::testing::ReleaseKey(KeyCode::Escape);
+    Run(0.3f);
+    Texture2D* dialog = Frame();
+    Keep(*dialog, "front-exit-dialog-in-level");
+    const Color yes = Pixel(*dialog, 480, 390);
+    EXPECT_GT(yes.r, yes.g + 0.2f) << "the red YES button over the level's display";
 }
 
 }  // namespace
