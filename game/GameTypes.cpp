@@ -15,6 +15,7 @@
 #include "game/flow/changeScene.h"
 #include "game/level/LevelTypes.h"
 #include "game/level/UI_Game.h"
+#include "game/screens/FrontEndTypes.h"
 #include "game/vehicle/AddDownForce.h"
 #include "game/vehicle/AdditionVehicleBrake.h"
 #include "game/vehicle/AdditionVehicleSteerAngle.h"
@@ -242,6 +243,7 @@ void RegisterGameTypes() {
     RegisterAddOns(r);
     RegisterCameras(r);
     RegisterLevelTypes(r);
+    RegisterFrontEndTypes(r);
     World::AddStaticReset(&MyGameManager::ResetStatics);
     World::AddStaticReset(&MySoundManager::ResetStatics);
     World::AddStaticReset(&GameData::ResetStatics);

@@ -150,6 +150,9 @@ void WriteGameScene(const fs::path& assets) {
     const int sky = d.Object("SkyFill", 0, Place{{0, 30, 0}, {35, 150, 0}});
     d.Component(sky, "Light", {{"type", "Directional"}, {"color", Rgba(0.55f, 0.65f, 0.85f)}, {"intensity", 0.35f}});
 
+    // The back key opens the exit dialog in a level too.
+    const int exitWatcher = d.Object("CheckExitGame", 0);
+    d.Component(exitWatcher, "CheckExitGame", {{"exitGameTemplate", Asset("Resources/ExitGame")}});
     d.Save(assets / "Scenes" / "LevelAll.json");
 }
 
