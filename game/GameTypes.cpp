@@ -1,15 +1,18 @@
 #include "game/GameTypes.h"
 
+#include "game/PrototypeTypes.h"
 #include "core/CoreTypes.h"
 #include "game/cameras/CameraConfig.h"
 #include "game/cameras/CameraFollow.h"
 #include "game/cameras/ChangeViewBtns.h"
 #include "game/cameras/SmoothFollow.h"
 #include "game/cameras/SmoothFollow_C.h"
+#include "game/classic/ClassicTypes.h"
 #include "game/flow/GameData.h"
 #include "game/flow/MyGameManager.h"
 #include "game/flow/MySoundManager.h"
 #include "game/flow/SceneLoading.h"
+#include "game/flow/SceneLoadingList.h"
 #include "game/flow/SceneStatic.h"
 #include "game/flow/UI_Load.h"
 #include "game/flow/changeScene.h"
@@ -78,8 +81,10 @@ void RegisterFlow(TypeRegistry& r) {
         .Field("loadingProcessInfoRoot", &SceneLoading::loadingProcessInfoRoot)
         .Field("loadingPercentText", &SceneLoading::loadingPercentText)
         .Field("loadingSprite", &SceneLoading::loadingSprite)
+        .Field("sceneListPrefa", &SceneLoading::sceneListPrefa)
+        .Field("changeButton", &SceneLoading::changeButton)
         .Method("Reload", &SceneLoading::Reload)
-        .Method("LoadScene", &SceneLoading::LoadScene)
+        .Method("LoadScene", static_cast<void (SceneLoading::*)(const std::string&)>(&SceneLoading::LoadScene))
         .Method("QuitGame", &SceneLoading::QuitGame);
     r.Type<UI_Load>()
         .Field("dots", &UI_Load::dots)
@@ -89,6 +94,7 @@ void RegisterFlow(TypeRegistry& r) {
         .Method("ShowOneDot", &UI_Load::ShowOneDot)
         .Method("ShowTwoDot", &UI_Load::ShowTwoDot)
         .Method("ShowThreeDot", &UI_Load::ShowThreeDot);
+    r.Type<SceneLoadingList>().Field("sceneList", &SceneLoadingList::sceneList);
     r.Type<changeScene>().Field("text", &changeScene::text);
     r.Type<SceneStatic>();
 }
@@ -244,6 +250,8 @@ void RegisterGameTypes() {
     RegisterCameras(r);
     RegisterLevelTypes(r);
     RegisterFrontEndTypes(r);
+    RegisterClassicTypes(r);
+    RegisterPrototypeTypes(r);
     World::AddStaticReset(&MyGameManager::ResetStatics);
     World::AddStaticReset(&MySoundManager::ResetStatics);
     World::AddStaticReset(&GameData::ResetStatics);

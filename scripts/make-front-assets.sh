@@ -2,7 +2,9 @@
 # make-front-assets.sh [build-dir]: remakes the front end's art and scenes under assets/.
 #   front-art    -> art/Sprites/Menu/*.png (packed into assets/Sprites/Menu), the splash logos in
 #                   assets/Resources/Splash, the daily bonus window's pictures in assets/Resources/UI/Daily
-#   front-gen    -> assets/Scenes/Splash.json, Conver.json, LevelSelect.json, Help.json,
+#   front-gen    -> assets/Scenes/Splash.json, Conver.json, LevelSelect.json, Help.json, the first
+#                   generation's StartSurface, ChooseLevel, HelpPages, Setting, LoadLevelScene and
+#                   assets/Resources/Prefab (its win menu and loading overlay), SceneSwitcher.json,
 #                   assets/Resources/ExitGame.json, assets/Resources/Widget/DailyPanel.json,
 #                   assets/Animations/Daily
 # Commit what it writes; the game's build never runs it.

@@ -1,5 +1,7 @@
 #include "game/flow/SceneLoading.h"
 
+#include "game/flow/SceneLoadingList.h"
+
 #include "platform/base/Application.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -53,6 +55,10 @@ void SceneLoading::LoadScene(const std::string& sceneName) {
         ApplicationLoadLevel(sceneName, asyncFlag());
 }
 
+void SceneLoading::LoadScene(DropDownItem* evt) {
+    if (evt != nullptr) LoadScene(evt->Value());
+}
+
 void SceneLoading::QuitGame() { Application::Quit(); }
 
 void SceneLoading::SetActive(GameObject* item, bool flag) {
@@ -67,7 +73,22 @@ void SceneLoading::FillInfo(Text* text, const std::string& info) {
     if (text != nullptr) text->text(info);
 }
 
+void SceneLoading::SetUpSwitcher() {
+    SceneLoadingList* list = sceneListPrefa.get();
+    if (list == nullptr) return;
+    const std::string active = GetCurrentSceneName();
+    for (const Ref<DropDownItem>& item : changeButton) {
+        DropDownItem* drop = item.get();
+        if (drop == nullptr) continue;
+        // Bound after the list is built: a list without the active scene reports its empty
+        // selection as a change, which must not load build scene 0.
+        drop->Init(list->sceneList, active);
+        drop->ValueChangeEvent.AddListener(this, [this](DropDownItem* changed) { LoadScene(changed); });
+    }
+}
+
 void SceneLoading::Start() {
+    SetUpSwitcher();
     if (loadingSprite) loadingSprite->fillAmount(0.0f);
 }
 

@@ -3,20 +3,27 @@
 // loads run in the background and the display shows their progress; without one they are
 // immediate. Every load through ApplicationLoadLevel writes one error-level line, on success
 // too, so that scene switches stand out in device logs.
+//
+// In a test build it can carry a scene switcher: with a scene list set, each drop-down of
+// changeButton offers the list, shows the active scene, and loads the entry the player picks.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/AsyncOperation.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Transform.h"
+#include "ui/dropdown/DropDownItem.h"
 
 namespace platform {
 class Image;
 class Text;
 }  // namespace platform
+
+class SceneLoadingList;
 
 class SceneLoading : public platform::Behaviour {
     PLATFORM_OBJECT(SceneLoading, platform::Behaviour)
@@ -24,6 +31,9 @@ public:
     platform::Ref<platform::Transform> loadingProcessInfoRoot;
     platform::Ref<platform::Text> loadingPercentText;
     platform::Ref<platform::Image> loadingSprite;
+    // The scene switcher: on exactly when the list is set.
+    platform::Ref<SceneLoadingList> sceneListPrefa;
+    std::vector<platform::Ref<DropDownItem>> changeButton;
 
     // Background loading is on while the progress display is set.
     bool asyncFlag() const { return static_cast<bool>(loadingProcessInfoRoot); }
@@ -38,6 +48,8 @@ public:
     void ApplicationLoadLevel(int index, bool isAsync);
     void Reload();
     void LoadScene(const std::string& sceneName);
+    // The drop-down's current value: empty loads build index 0.
+    void LoadScene(DropDownItem* evt);
     void QuitGame();
 
     static void SetActive(platform::GameObject* item, bool flag);
@@ -57,6 +69,7 @@ public:
 private:
     // Holds the new scene back for a second of real time, so the progress display is seen.
     void HoldActivation();
+    void SetUpSwitcher();
     template <class Which>
     void Load(const Which& scene, const std::string& what, bool isAsync);
     std::shared_ptr<platform::AsyncOperation> loadingAsync;

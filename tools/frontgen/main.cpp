@@ -4,6 +4,9 @@
 //   Scenes/Splash.json, Scenes/Conver.json (the main menu), Scenes/LevelSelect.json, Scenes/Help.json
 //   Resources/ExitGame.json (the exit dialog)
 //   Resources/Widget/DailyPanel.json (the daily bonus window), Animations/Daily/ (its cells' animation)
+//   the first generation's Scenes/StartSurface.json, ChooseLevel.json, HelpPages.json, Setting.json,
+//   LoadLevelScene.json, Resources/Prefab/WinMenu.json and ClassicLoading.json, and the test
+//   builds' Scenes/SceneSwitcher.json
 // The same run writes the same files.
 
 #include <cstdio>
@@ -25,6 +28,14 @@ int main(int argc, char** argv) {
         frontgen::WriteHelp(assets);
         frontgen::WriteExitDialog(assets);
         frontgen::WriteDailyPanel(assets);
+        frontgen::WriteClassicLoading(assets);
+        frontgen::WriteStartSurface(assets);
+        frontgen::WriteChooseLevel(assets);
+        frontgen::WriteHelpPages(assets);
+        frontgen::WriteSetting(assets);
+        frontgen::WriteWinMenu(assets);
+        frontgen::WriteLoadLevelScene(assets);
+        frontgen::WriteSceneSwitcher(assets);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "front-gen: %s\n", e.what());
         return 1;
