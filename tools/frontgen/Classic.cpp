@@ -80,7 +80,10 @@ void WriteStartSurface(const fs::path& assets) {
     // The opening box: the start button opens it while the start sound plays.
     const int box = SpriteObject(d, "Box", 0, Place{{-3.4f, -0.75f, 0}, {0, 0, 0}, {1.25f, 1.25f, 1}}, "Menu", "LockedTile");
     d.Component(box, "SpriteAnimator", {{"library", Asset("Sprites/Menu/Classic.spriteanim")}});
-    const int picture = SpriteObject(d, "Picture", box, Place{{0, 0.05f, -0.05f}, {0, 0, 0}, {0.16f, 0.16f, 1}}, "Menu", "Truck");
+    // The picture shows at scale one: the holder above it gives it its size in the box.
+    const int holder = d.Object("PictureHolder", box, Place{{0, 0.08f, -0.05f}, {0, 0, 0}, {0.17f, 0.17f, 1}});
+    d.Layer(holder, kHudLayer);
+    const int picture = SpriteObject(d, "Picture", holder, At(0, 0, 0), "Menu", "Truck");
     const int label = ShadowText(d, "Label", box, At(0, -0.72f, -0.05f), "GO!", 0.36f, Rgba(1, 1, 1));
     const int opener = d.Component(box, "StartSurfaceButtonControl",
                                    {{"t_Pic", levelgen::Ref(SpriteOf(picture))}, {"t_txt", levelgen::Ref(label + 2)}, {"animator", levelgen::Ref(box + 3)}});
@@ -223,18 +226,18 @@ void WriteSetting(const fs::path& assets) {
 
 namespace {
 
-// A menu panel under `parent` with a ribbon title and one row of buttons; answers the buttons'
-// clickable items in order.
+// A menu panel under `parent`, `height` atlas pixels high, with a ribbon title and one row of
+// buttons; answers the buttons' clickable items in order.
 std::vector<int> MenuPanel(DataDoc& d, int parent, const std::string& title, const std::vector<std::pair<std::string, json>>& buttons,
-                           float buttonY = -1.2f) {
-    const int panel = SlicedObject(d, "Panel", parent, At(0, 0, 0), "Common", "Panel", 860, 480);
-    Ribbon(d, panel, At(0, 2.3f, -0.05f), title, 0.75f);
+                           float buttonY, float height = 480) {
+    const int panel = SlicedObject(d, "Panel", parent, At(0, 0, 0), "Common", "Panel", 880, height);
+    Ribbon(d, panel, At(0, height / 200.0f + 0.05f, -0.05f), title, 0.75f);
     std::vector<int> items;
-    const float step = 1.95f;
+    const float step = 2.08f;
     const float first = -step * 0.5f * static_cast<float>(buttons.size() - 1);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const levelgen::Button b = MenuButton(d, buttons[i].first, panel, At(first + step * static_cast<float>(i), buttonY, -0.05f), buttons[i].first,
-                                              180, 92, buttons[i].second, kNone, "", false);
+                                              196, 80, buttons[i].second, kNone, "", false);
         items.push_back(b.item);
     }
     return items;
@@ -247,7 +250,7 @@ void WriteWinMenu(const fs::path& assets) {
     const int root = d.Object("WinMenu", 0, At(0, 0, -1));
     d.Layer(root, kHudLayer);
     Shade(d, root, 0.55f);
-    const std::vector<int> b = MenuPanel(d, root, "WELL PARKED!", {{"NEXT", kGreen}, {"RETRY", kOrange}, {"MENU", kNavy}, {"LEVELS", kBlue}});
+    const std::vector<int> b = MenuPanel(d, root, "WELL PARKED!", {{"NEXT", kGreen}, {"RETRY", kOrange}, {"MENU", kNavy}, {"LEVELS", kBlue}}, -1.2f);
     json stars = json::array();
     const float xs[3] = {-1.4f, 0, 1.4f}, ys[3] = {0.45f, 0.7f, 0.45f};
     for (int s = 0; s < 3; ++s) {
@@ -292,9 +295,9 @@ void WriteLoadLevelScene(const fs::path& assets) {
     const int pause = d.Object("StopMenu", ui, At(0, 0, -1.5f));
     d.Layer(pause, kHudLayer);
     Shade(d, pause, 0.45f);
-    const std::vector<int> p = MenuPanel(d, pause, "PAUSED", {{"CONTINUE", kGreen}, {"RETRY", kOrange}, {"LEVELS", kBlue}, {"MENU", kNavy}}, -0.2f);
+    const std::vector<int> p = MenuPanel(d, pause, "PAUSED", {{"RESUME", kGreen}, {"RETRY", kOrange}, {"LEVELS", kBlue}, {"MENU", kNavy}}, -0.25f, 300);
     const levelgen::Button toggle = RoundButton(d, "Pause", ui, At(5.7f, 2.95f, -0.2f), kNavy, "", "", kNone, 0.8f);
-    const int playing = SpriteObject(d, "PauseIcon", toggle.object, Place{{0, 0, -0.02f}, {0, 0, 0}, {0.55f, 0.55f, 1}}, "Hud", "PauseIcon");
+    const int playing = SpriteObject(d, "PauseIcon", toggle.object, Place{{0, 0, -0.02f}, {0, 0, 0}, {1.1f, 1.1f, 1}}, "Hud", "PauseIcon");
     const int paused = SpriteObject(d, "PlayIcon", toggle.object, Place{{0.05f, 0, -0.02f}, {0, 0, 0}, {0.85f, 0.85f, 1}}, "Menu", "Play");
     const int toggleButton = d.Component(toggle.object, "ToggleButton",
                                          {{"onStateObject", levelgen::Ref(playing)}, {"offStateObject", levelgen::Ref(paused)},
@@ -333,14 +336,14 @@ int UiText(DataDoc& d, const std::string& name, int parent, const json& rect, co
 // A row of the list (or the box showing the choice): a tinted bar, its text and a check mark.
 // A click on the bar goes to `click`, or, when `drop` is given, toggles the entry, whose change
 // goes to that drop-down. Answers the element.
-int Entry(DataDoc& d, const std::string& name, int parent, const json& rect, json tint, json click, int dropObject = 0) {
+int Entry(DataDoc& d, const std::string& name, int parent, const json& rect, json tint, json click, int dropObject = 0, bool mark = true) {
     const int o = d.Object(name, parent);
     d.Rect(o, rect);
     const int image = d.Component(o, "Image", {{"color", std::move(tint)}});
     const int text = UiText(d, "Text", o, {{"anchorMin", Vec(0, 0)}, {"anchorMax", Vec(1, 1)}, {"sizeDelta", Vec(0, 0)}}, name, 26, Rgba(1, 1, 1));
     const int checkObject = d.Object("Check", o);
     d.Rect(checkObject, {{"anchorMin", Vec(0, 0.5f)}, {"anchorMax", Vec(0, 0.5f)}, {"anchoredPosition", Vec(24, 0)}, {"sizeDelta", Vec(14, 14)}});
-    const int check = d.Component(checkObject, "Image", {{"color", Rgba(1, 0.85f, 0.2f)}, {"raycastTarget", false}});
+    const int check = d.Component(checkObject, "Image", {{"color", Rgba(1, 0.85f, 0.2f, mark ? 1.0f : 0.0f)}, {"raycastTarget", false}});
     json fields = {{"elementText", levelgen::Ref(text)}, {"checkImage", levelgen::Ref(check)}};
     // The element's id is the next one: the toggle hands the element itself to the drop-down.
     const int element = check + 1;
@@ -375,10 +378,12 @@ void WriteSceneSwitcher(const fs::path& assets) {
     const int root = d.Object("SceneSwitcher", canvas);
     d.Rect(root, Box(0, 170, 420, 56));
     const int box = Entry(d, "Choice", root, {{"anchorMin", Vec(0, 0)}, {"anchorMax", Vec(1, 1)}, {"sizeDelta", Vec(0, 0)}}, Rgba(0.25f, 0.55f, 0.95f),
-                          Clicks(root, "DropDownItem", "ToggleFold"));
+                          Clicks(root, "DropDownItem", "ToggleFold"), 0, false);
     const int arrow = d.Object("Arrow", root);
-    d.Rect(arrow, {{"anchorMin", Vec(1, 0.5f)}, {"anchorMax", Vec(1, 0.5f)}, {"anchoredPosition", Vec(-28, 0)}, {"sizeDelta", Vec(18, 18)}});
-    d.Component(arrow, "Image", {{"color", Rgba(1, 1, 1)}, {"raycastTarget", false}});
+    d.Rect(arrow, {{"anchorMin", Vec(1, 0.5f)}, {"anchorMax", Vec(1, 0.5f)}, {"anchoredPosition", Vec(-28, 0)}, {"sizeDelta", Vec(30, 30)}});
+    // A "v" that turns to ">" while the list is folded.
+    d.Component(arrow, "Text", {{"text", "v"}, {"fontSize", 28}, {"fontStyle", "Bold"}, {"alignment", "MiddleCenter"}, {"color", Rgba(1, 1, 1)},
+                                {"raycastTarget", false}});
     const int mask = d.Object("BgMask", root);
     d.Rect(mask, Box(0, 0, 10, 10));
     d.Component(mask, "Image", {{"color", Rgba(0, 0, 0, 0.35f)}});

@@ -84,7 +84,7 @@ TEST_F(ClassicShot, TheHelpPages) {
 
 TEST_F(ClassicShot, TheSettings) {
     if (!window) return;
-    PlayerPrefs::SetFloat("BgmValue", 1.0f);  // music was switched off
+    GameData::isOnBgm = false;
     Open("Setting");
     Run(0.5f);
     Keep(*Frame(), "classic-settings");
@@ -124,6 +124,7 @@ TEST_F(ClassicShot, TheSceneSwitcher) {
     if (!window) return;
     Open("SceneSwitcher");
     Run(0.3f);
+    Keep(*Frame(), "classic-scene-switcher-closed");
     FindObjectOfType<DropDownItem>()->ToggleFold(false);
     Run(0.8f);
     Keep(*Frame(), "classic-scene-switcher");
