@@ -3,10 +3,12 @@
 #include <charconv>
 #include <string>
 
+#include "game/classic/SwipePager.h"
 #include "game/flow/GameData.h"
 #include "platform/base/KeyValueStore.h"
 #include "platform/base/Log.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/runtime/Find.h"
 #include "platform/runtime/ObjectLog.h"
 #include "platform/sprite2d/BaseSprite.h"
 #include "platform/sprite2d/ClickableItem.h"
@@ -77,7 +79,14 @@ void LevelButtonControl::Close() {
 void LevelButtonControl::AttachLoadLevel() {
     if (m_attachedTo || !button) return;
     m_attachedTo = button;
-    m_loadLevel = button->OnClick.AddListener(this, [this] { LoadLevel(); });
+    m_loadLevel = button->OnClick.AddListener(this, [this] { OnClicked(); });
+}
+
+void LevelButtonControl::OnClicked() {
+    // The click comes before the pager sees the release, while it still follows the touch.
+    for (SwipePager* pager : FindObjectsOfType<SwipePager>())
+        if (pager->Dragged()) return;
+    LoadLevel();
 }
 
 void LevelButtonControl::ShowLock(bool shown) {

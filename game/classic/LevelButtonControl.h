@@ -5,6 +5,9 @@
 // its stars lit; a level never won is open when it is the first or its predecessor was won
 // with at least one star, else it shows its lock and takes no presses. In a debug build every
 // button is open. A press starts the level through the loading overlay.
+//
+// The chooser's pages slide along under the finger, so a swipe that began on a button ends over
+// it too: a touch the pager took as a drag starts nothing.
 
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/EventList.h"
@@ -39,6 +42,7 @@ private:
     void Open();
     void Close();
     void AttachLoadLevel();
+    void OnClicked();
     void ShowLock(bool shown);
     void LightStars(int lit);
     platform::EventList::Id m_loadLevel = 0;

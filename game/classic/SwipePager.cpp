@@ -14,7 +14,6 @@ using namespace platform;
 
 namespace {
 constexpr float kFlickSeconds = 0.3f;
-constexpr float kFlickDistance = 0.5f;
 constexpr float kTurnSeconds = 0.2f;
 }  // namespace
 
@@ -27,6 +26,8 @@ Vector3 SwipePager::PointerWorld() {
     Camera* camera = Camera::main();
     return camera != nullptr ? camera->ScreenToWorldPoint(Input::mousePosition()) : Vector3::zero();
 }
+
+bool SwipePager::Dragged() const { return isTouch && std::fabs(PointerWorld().x - begin.x) > kFlickDistance; }
 
 void SwipePager::Update() {
     GameObject* parent = pagesParent.get();

@@ -22,6 +22,9 @@ class ClickableItem;
 class SwipePager : public platform::Behaviour {
     PLATFORM_OBJECT(SwipePager, platform::Behaviour)
 public:
+    // World units the pointer must travel in a flick to turn a page.
+    static constexpr float kFlickDistance = 0.5f;
+
     float pageInterval = 3.5f;
     std::vector<platform::Ref<platform::BaseSprite>> dots;
     platform::Ref<platform::GameObject> pagesParent;
@@ -33,6 +36,9 @@ public:
     platform::Vector3 tempPos;
     bool isTouch = false;
     platform::Ref<platform::ClickableItem> b_Goback;
+
+    // The touch being followed has moved the pages further than a flick: it is no tap.
+    bool Dragged() const;
 
     // The pages, children of pagesParent.
     virtual const std::vector<platform::Ref<platform::GameObject>>& Pages() const;

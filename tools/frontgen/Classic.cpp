@@ -268,7 +268,8 @@ void WriteWinMenu(const fs::path& assets) {
 
 void WriteLoadLevelScene(const fs::path& assets) {
     DataDoc d;
-    MusicCamera(d);
+    // No menu music in a level: only the menus' jingles play here.
+    MenuCamera(d, kDusk);
     Backdrop(d, true);
 
     // The parking space: two gates the truck's bed sensor must stand in.

@@ -232,22 +232,22 @@ TEST_F(LevelButtons, ALockedButtonTakesNoPress) {
 // The pager follows the pointer over the empty band under the level buttons.
 class Pager : public ClassicTest {
 protected:
-    void Press(float x) {
-        platform::testing::MoveMouse(Vector2(x, 60.0f));
+    void Press(float x, float y = 60.0f) {
+        platform::testing::MoveMouse(Vector2(x, y));
         platform::testing::PressMouse();
         t.Step(1.0f / 30.0f);
     }
-    void DragTo(float x, float seconds) {
-        platform::testing::MoveMouse(Vector2(x, 60.0f));
+    void DragTo(float x, float seconds, float y = 60.0f) {
+        platform::testing::MoveMouse(Vector2(x, y));
         Wait(seconds);
     }
     void Release() {
         platform::testing::ReleaseMouse();
         t.Step(1.0f / 30.0f);
     }
-    void Swipe(float from, float to, float seconds) {
-        Press(from);
-        DragTo(to, seconds);
+    void Swipe(float from, float to, float seconds, float y = 60.0f) {
+        Press(from, y);
+        DragTo(to, seconds, y);
         Release();
     }
     static float PagesX(SwipePager* p) { return p->pagesParent->transform()->position().x; }
@@ -273,6 +273,23 @@ TEST_F(Pager, ASlowDragSnapsToTheNearestPageAtOnce) {
     Swipe(1000, 100, 0.5f);  // nine units: the second page is nearer the middle
     EXPECT_EQ(chooser->currentPage, 1);
     EXPECT_NEAR(PagesX(chooser), -12.8f, 1e-4f);
+}
+
+// Level 1's button stands at (200, 490) on the screen.
+TEST_F(Pager, ASwipeThatBeginsOnALevelButtonStartsNoLevelButATapDoes) {
+    Open("ChooseLevel");
+    ChooseLevelControl* chooser = Find<ChooseLevelControl>();
+    Swipe(250, 100, 0.1f, 490);
+    EXPECT_EQ(chooser->currentPage, 1);
+    Wait(2.5f);
+    EXPECT_EQ(Active(), "ChooseLevel");
+    Swipe(100, 300, 0.1f, 490);
+    Wait(0.3f);
+    EXPECT_EQ(chooser->currentPage, 0);
+    Swipe(200, 205, 0.1f, 490);
+    Wait(2.2f);
+    EXPECT_EQ(Active(), "LoadLevelScene");
+    EXPECT_EQ(GameData::currentLevel, 1);
 }
 
 TEST_F(Pager, FlicksPastTheEndsStayOnTheEndPages) {
