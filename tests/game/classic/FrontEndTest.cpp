@@ -13,6 +13,7 @@
 #include "game/classic/StartSurfaceButtonControl.h"
 #include "game/classic/StartSurfaceControl.h"
 #include "game/classic/ClassicFixture.h"
+#include "platform/base/Application.h"
 #include "platform/base/KeyValueStore.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Find.h"
@@ -167,6 +168,24 @@ TEST_F(FrontEnd, TheSideButtonsFlyInWithinASecond) {
     EXPECT_GT(early.y, home.y + 2.0f);
     Wait(1.1f);
     EXPECT_LT((start->b_Help->transform()->position() - home).magnitude(), 1e-3f);
+}
+
+TEST_F(FrontEnd, OnAPhoneTheBackKeyLeavesTheChooserForTheStartScreen) {
+    Open("ChooseLevel");
+    platform::testing::PressKey(KeyCode::Escape);
+    t.Step();
+    platform::testing::ReleaseKey(KeyCode::Escape);
+    t.Step();
+    t.Step();
+    EXPECT_EQ(Active(), "ChooseLevel") << "a desktop has no back key";
+    Application::platform(RuntimePlatform::Android);
+    platform::testing::PressKey(KeyCode::Escape);
+    t.Step();
+    platform::testing::ReleaseKey(KeyCode::Escape);
+    t.Step();
+    t.Step();
+    EXPECT_EQ(Active(), "StartSurface");
+    EXPECT_FALSE(GameData::isPC) << "the start screen knows it is on a phone";
 }
 
 // Grades as the win menu stored them: level 1 with three stars, level 2 with none.
