@@ -381,10 +381,10 @@ void WriteSceneSwitcher(const fs::path& assets) {
     const int box = Entry(d, "Choice", root, {{"anchorMin", Vec(0, 0)}, {"anchorMax", Vec(1, 1)}, {"sizeDelta", Vec(0, 0)}}, Rgba(0.25f, 0.55f, 0.95f),
                           Clicks(root, "DropDownItem", "ToggleFold"), 0, false);
     const int arrow = d.Object("Arrow", root);
-    d.Rect(arrow, {{"anchorMin", Vec(1, 0.5f)}, {"anchorMax", Vec(1, 0.5f)}, {"anchoredPosition", Vec(-28, 0)}, {"sizeDelta", Vec(30, 30)}});
+    d.Rect(arrow, {{"anchorMin", Vec(1, 0.5f)}, {"anchorMax", Vec(1, 0.5f)}, {"anchoredPosition", Vec(-30, 0)}, {"sizeDelta", Vec(44, 44)}});
     // A "v" that turns to ">" while the list is folded.
-    d.Component(arrow, "Text", {{"text", "v"}, {"fontSize", 28}, {"fontStyle", "Bold"}, {"alignment", "MiddleCenter"}, {"color", Rgba(1, 1, 1)},
-                                {"raycastTarget", false}});
+    d.Component(arrow, "Text", {{"text", "v"}, {"fontSize", 26}, {"fontStyle", "Bold"}, {"alignment", "MiddleCenter"}, {"color", Rgba(1, 1, 1)},
+                                {"raycastTarget", false}, {"horizontalOverflow", "Overflow"}, {"verticalOverflow", "Overflow"}});
     const int mask = d.Object("BgMask", root);
     d.Rect(mask, Box(0, 0, 10, 10));
     d.Component(mask, "Image", {{"color", Rgba(0, 0, 0, 0.35f)}});

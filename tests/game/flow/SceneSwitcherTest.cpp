@@ -38,7 +38,13 @@ TEST_F(SceneSwitcher, OffersItsListShowsTheActiveSceneAndLoadsNothingByItself) {
 
 TEST_F(SceneSwitcher, PickingAnEntryOpensThatScene) {
     Open("SceneSwitcher");
-    Drop()->ToggleFold(false);
+    // A click on the box (its middle stands 170 canvas units above the screen's) unfolds the list.
+    platform::testing::MoveMouse(Vector2(640, 530));
+    platform::testing::PressMouse();
+    t.Step();
+    platform::testing::ReleaseMouse();
+    t.Step();
+    EXPECT_FALSE(Drop()->foldFlag);
     Wait(0.6f);
     DropDownItemElement* entry = EntryFor("Setting");
     ASSERT_NE(entry, nullptr);
