@@ -74,15 +74,17 @@ void SceneLoading::FillInfo(Text* text, const std::string& info) {
 }
 
 void SceneLoading::SetUpSwitcher() {
-    SceneLoadingList* list = sceneListPrefa.get();
+    const SceneLoadingList* list = sceneListPrefa.get();
     if (list == nullptr) return;
+    const std::vector<std::string> names = list->sceneList;
     const std::string active = GetCurrentSceneName();
-    for (const Ref<DropDownItem>& item : changeButton) {
-        DropDownItem* drop = item.get();
-        if (drop == nullptr) continue;
+    for (const Ref<DropDownItem> drop : std::vector<Ref<DropDownItem>>(changeButton)) {
+        if (!drop) continue;
         // Bound after the list is built: a list without the active scene reports its empty
-        // selection as a change, which must not load build scene 0.
-        drop->Init(list->sceneList, active);
+        // selection as a change, which must not load build scene 0. That report runs the
+        // drop-down's other listeners, which may take it away.
+        drop->Init(names, active);
+        if (!drop) continue;
         drop->ValueChangeEvent.AddListener(this, [this](DropDownItem* changed) { LoadScene(changed); });
     }
 }
