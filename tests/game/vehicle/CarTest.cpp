@@ -9,6 +9,7 @@
 #include "game/level/UI_Game.h"
 #include "game/vehicle/BeltControl.h"
 #include "game/vehicle/Car.h"
+#include "platform/runtime/Resources.h"
 #include "platform/base/Mathf.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/VehicleController.h"
@@ -136,6 +137,7 @@ TEST_F(CarInput, AVehicleOnItsRoofAboveTheGroundStillPlays) {
 }
 
 TEST_F(CarInput, ALoseScreenThatIsMissingIsLoggedAndTheLevelStillEnds) {
+    Resources::RegisterTemplate("UI_Lose", [] { return static_cast<GameObject*>(nullptr); });  // the game's own is in its assets
     Rig r = HeldVehicle(Vector3(0, -1, 0));
     t.StepFrames(3);
     EXPECT_TRUE(MyGameManager::GetInstance()->isLose);
