@@ -17,6 +17,7 @@
 #include "game/level/LevelTypes.h"
 #include "game/level/UI_Game.h"
 #include "game/machines/MachineTypes.h"
+#include "game/screens/FrontEndTypes.h"
 #include "game/vehicle/AddDownForce.h"
 #include "game/vehicle/AdditionVehicleBrake.h"
 #include "game/vehicle/AdditionVehicleSteerAngle.h"
@@ -246,6 +247,7 @@ void RegisterGameTypes() {
     RegisterLevelTypes(r);
     RegisterHazardTypes(r);
     RegisterMachineTypes(r);
+    RegisterFrontEndTypes(r);
     World::AddStaticReset(&MyGameManager::ResetStatics);
     World::AddStaticReset(&MySoundManager::ResetStatics);
     World::AddStaticReset(&GameData::ResetStatics);

@@ -3,7 +3,7 @@
 #   level-art   -> art/Sprites/Hud/*.png (packed into assets/Sprites/Hud), assets/Resources/UI/*.png,
 #                  assets/Textures/Level/*.png
 #   font-maker  -> assets/Fonts/Digits (the countdown's digits, from DejaVu Sans Bold)
-#   level-gen   -> assets/Scenes/LevelAll.json, Loading.json, assets/Resources/UI_*.json,
+#   level-gen   -> assets/Scenes/LevelAll.json, assets/Resources/UI_*.json,
 #                  assets/Resources/Level/Level*.json, assets/Materials/Level, the arrow and cone meshes
 # The levels copy the vehicles from assets/Resources/Vehicles, so run this again after a vehicle
 # changes. Commit what it writes; the game's build never runs it.

@@ -1,7 +1,7 @@
 // level-art <art folder> <assets folder>
 // Draws the in-level pictures as PNG files:
 //   <art folder>/Hud/        the display's sprites (pedals, steering wheel, drive and reverse
-//                            selectors, round buttons and their icons, the loading spinner),
+//                            selectors, round buttons and their icons, the countdown's panel),
 //                            with the sprites.json of the sliced ones; the atlas packer turns
 //                            the folder into the "Hud" collection
 //   <assets>/Resources/UI/   the precision bar's pictures, drawn on the interface canvas
@@ -152,13 +152,6 @@ void DrawHud(const fs::path& out) {
         const float d = RoundedBox(x, y, 64, 64, 18);
         if (d > 0) return kClear;
         return d > -3 ? Color(0.85f, 0.88f, 0.92f, 0.8f) : Color(0.08f, 0.1f, 0.14f, 0.62f);
-    });
-    // The loading spinner: a ring that fades around its turn.
-    DrawPicture(out / "Spinner.png", 128, 128, [&](float x, float y) {
-        const float r = std::hypot(x - 64, y - 64);
-        if (r > 60 || r < 42) return kClear;
-        const float a = (std::atan2(y - 64, x - 64) + 3.14159265f) / (2.0f * 3.14159265f);
-        return Color(1.0f, 0.78f, 0.15f, 0.15f + 0.85f * a);
     });
     std::ofstream(out / "sprites.json") << "{\"pixelsPerUnit\": 100, \"padding\": 2,\n"
                                            " \"sprites\": {\"HudPanel\": {\"border\": [20, 20, 20, 20]}}}\n";

@@ -150,23 +150,10 @@ void WriteGameScene(const fs::path& assets) {
     const int sky = d.Object("SkyFill", 0, Place{{0, 30, 0}, {35, 150, 0}});
     d.Component(sky, "Light", {{"type", "Directional"}, {"color", Rgba(0.55f, 0.65f, 0.85f)}, {"intensity", 0.35f}});
 
+    // The back key opens the exit dialog in a level too.
+    const int exitWatcher = d.Object("CheckExitGame", 0);
+    d.Component(exitWatcher, "CheckExitGame", {{"exitGameTemplate", Asset("Resources/ExitGame")}});
     d.Save(assets / "Scenes" / "LevelAll.json");
-}
-
-void WriteLoadingScene(const fs::path& assets) {
-    DataDoc d;
-    const int root = d.Object("Loading", 0, At(0, 100, 0));
-    d.Layer(root, kHudLayer);
-    HudCamera(d, "LoadingCamera", root, {{"clearFlags", "SolidColor"}, {"backgroundColor", Rgba(0.1f, 0.14f, 0.22f)}});
-    TextObject(d, "Title", root, At(0, 0.9f, 0), "DejaVuSansBold", "LOADING", 0.9f, Rgba(1, 1, 1));
-    const int spinner = SpriteObject(d, "Spinner", root, At(0, -1.0f, 0), "Hud", "Spinner");
-    json dots = json::array();
-    for (int i = 0; i < 3; ++i) {
-        const int dot = SpriteObject(d, "Dot", root, At(-0.5f + 0.5f * i, 0.1f, 0), "Common", "LightDot", {{"color", Rgba(1, 0.85f, 0.3f)}});
-        dots.push_back(Ref(dot));
-    }
-    d.Component(root, "UI_Load", {{"dots", dots}, {"obj", Ref(spinner)}});
-    d.Save(assets / "Scenes" / "Loading.json");
 }
 
 }  // namespace levelgen

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tools/levelgen/DataDoc.h"
+#include "tools/levelgen/MeshBaker.h"
 #include "tools/levelgen/Props.h"
 
 namespace levelgen {
@@ -14,25 +15,31 @@ namespace {
 // A yard with one marked space between two parked containers, its back to a wall. The truck
 // starts on the lane south of it; the way in is a turn onto the space's row and a reverse
 // between the containers. `side` is +1 for a space east of the lane, -1 for one to the west.
-struct Yard {
+struct Layout {
     int level;
     const char* vehicle;  // "Car" or "Car02": the template and the tag
     float side;
     float spaceZ;
 };
 
+std::string MeshPath(int level, const char* what) { return "Meshes/Level/Level" + std::to_string(level) + what + ".obj"; }
+
 // The parking space: gates, target marker and painted marking, facing out of the space (its
-// +z points the way a parked truck faces).
-// Answers the transform of its target marker.
-int Space(DataDoc& d, int root, float x, float z, float yaw) {
-    const int space = d.Object("TrueParkingSpace", root, At(x, 0, z, yaw));
-    const int marking = d.Object("Marking", space);
-    // Three sides of the space, open to the row, and a hatched end.
-    Line(d, "LineLeft", marking, -1.85f, -0.3f, 0.16f, 8.6f, 0);
-    Line(d, "LineRight", marking, 1.85f, -0.3f, 0.16f, 8.6f, 0);
-    Line(d, "LineBack", marking, 0, -4.6f, 3.86f, 0.16f, 0);
-    for (int i = 0; i < 4; ++i) Line(d, "Hatch", marking, -1.2f + i * 0.8f, -4.1f, 0.12f, 1.1f, 35, "PaintYellow");
-    Line(d, "StopBar", marking, 0, 3.9f, 3.86f, 0.3f, 0, "PaintYellow");
+// +z points the way a parked truck faces). Answers the transform of its target marker.
+int Space(const fs::path& assets, Yard& y, int level, float x, float z, float yaw) {
+    DataDoc& d = y.d;
+    const int space = d.Object("TrueParkingSpace", y.root, At(x, 0, z, yaw));
+    // Three sides of the space, open to the row, a hatched end and a stop bar at the mouth.
+    MeshBaker paint;
+    const Mat34 here;
+    Line(paint, here, -1.85f, -0.3f, 0.16f, 8.6f, 0);
+    Line(paint, here, 1.85f, -0.3f, 0.16f, 8.6f, 0);
+    Line(paint, here, 0, -4.6f, 3.86f, 0.16f, 0);
+    for (int i = 0; i < 4; ++i) Line(paint, here, -1.2f + i * 0.8f, -4.1f, 0.12f, 1.1f, 35, "PaintYellow");
+    Line(paint, here, 0, 3.9f, 3.86f, 0.3f, 0, "PaintYellow");
+    paint.Write(assets / MeshPath(level, "Marking"), "the marking of level " + std::to_string(level) + "'s space");
+    const int marking = BakedObject(d, "Marking", space, {}, MeshPath(level, "Marking"), paint.materials());
+
     int gates[2];
     const float gateZ[2] = {2.5f, -2.5f};
     for (int i = 0; i < 2; ++i) {
@@ -49,9 +56,10 @@ int Space(DataDoc& d, int root, float x, float z, float yaw) {
 }
 
 // The vehicle from its one template, with its guide arrow pointed at the space's marker.
-void Vehicle(DataDoc& d, const fs::path& assets, int root, const Yard& y, int target) {
-    const auto copied = d.Copy(assets / "Resources" / "Vehicles" / (std::string(y.vehicle) + ".json"), root,
-                               At(0, 0.7f, -18.0f, 0), y.vehicle);
+void Vehicle(const fs::path& assets, Yard& y, const Layout& l, int target) {
+    DataDoc& d = y.d;
+    const auto copied = d.Copy(assets / "Resources" / "Vehicles" / (std::string(l.vehicle) + ".json"), y.root, At(0, 0.7f, -18.0f, 0),
+                               l.vehicle);
     const int arrow = Named(copied, "Arrow");
     const int bed = Named(copied, "CarBox");
     d.Component(arrow, "MeshFilter", {{"sharedMesh", Asset("Meshes/Arrow.obj")}});
@@ -64,57 +72,62 @@ void Vehicle(DataDoc& d, const fs::path& assets, int root, const Yard& y, int ta
     d.Component(bed, "CollectRubbishes");
 }
 
-void WriteYard(const fs::path& assets, const Yard& y) {
+void WriteLevel(const fs::path& assets, const Layout& l) {
     DataDoc d;
-    const float s = y.side;
-    const int root = d.Object("Level" + std::to_string(y.level));
+    MeshBaker scenery;
+    const float s = l.side;
+    const int root = d.Object("Level" + std::to_string(l.level));
+    Yard y{d, root, scenery};
 
+    // The ground and the yard's asphalt keep their own tiled pictures.
     const int ground = Shape(d, "Ground", root, Place{{0, 0, 0}, {0, 0, 0}, {24, 1, 24}}, "Plane", "Grass");
     d.Tag(ground, "Ground");
     d.Component(ground, "BoxCollider", {{"center", Vec(0, -0.5f, 0)}, {"size", Vec(10, 1, 10)}});
     Shape(d, "Yard", root, Place{{2 * s, 0.01f, 2}, {0, 0, 0}, {4.4f, 1, 4.8f}}, "Plane", "Asphalt");
-    Shape(d, "Kerb", root, Place{{2 * s, 0.08f, 26.2f}, {0, 0, 0}, {44, 0.16f, 0.4f}}, "Cube", "Concrete");
+    scenery.Box(Mat34::Of(Place{{2 * s, 0.08f, 26.2f}, {0, 0, 0}, {44, 0.16f, 0.4f}}), "Concrete");
 
-    // Lane markings: a dashed centre line up the lane.
-    for (float z = -22; z <= 2; z += 4) Line(d, "Dash", root, 0, z, 0.14f, 1.8f, 0);
+    // A dashed centre line up the lane.
+    for (float z = -22; z <= 2; z += 4) Line(scenery, {}, 0, z, 0.14f, 1.8f, 0);
 
     const float spaceX = 8 * s;
-    const int target = Space(d, root, spaceX, y.spaceZ, s > 0 ? 270.0f : 90.0f);
-    Vehicle(d, assets, root, y, target);
+    const int target = Space(assets, y, l.level, spaceX, l.spaceZ, s > 0 ? 270.0f : 90.0f);
+    Vehicle(assets, y, l, target);
 
     // The space between two containers, its back to a wall.
-    Container(d, root, spaceX, y.spaceZ - 4.8f, 0, "ContainerBlue");
-    Container(d, root, spaceX, y.spaceZ + 4.8f, 0, y.level == 1 ? "ContainerRed" : "ContainerGreen");
-    Container(d, root, spaceX + 0.3f * s, y.spaceZ + 7.4f, 0, "ContainerBlue");
-    Block(d, "Wall", root, 13.6f * s, y.spaceZ, {0.5f, 1.4f, 13}, 0, "Concrete");
-    Barrel(d, root, 12.6f * s, y.spaceZ - 5.6f, "BarrelBlue");
-    Barrel(d, root, 12.4f * s, y.spaceZ - 6.4f, "BarrelYellow");
+    Container(y, spaceX, l.spaceZ - 4.8f, 0, "ContainerBlue");
+    Container(y, spaceX, l.spaceZ + 4.8f, 0, l.level == 1 ? "ContainerRed" : "ContainerGreen");
+    Container(y, spaceX + 0.3f * s, l.spaceZ + 7.4f, 0, "ContainerBlue");
+    Block(y, "Wall", 13.6f * s, l.spaceZ, {0.5f, 1.4f, 13}, 0, "Concrete");
+    Barrel(y, 12.6f * s, l.spaceZ - 5.6f, "BarrelBlue");
+    Barrel(y, 12.4f * s, l.spaceZ - 6.4f, "BarrelYellow");
 
     // Cones along the lane's outer edge and at the corner of the row.
-    for (float z = -16; z <= 0; z += 4) Cone(d, root, 3.4f * s, z);
-    Cone(d, root, -3.4f * s, -14);
-    Cone(d, root, -3.4f * s, -8);
-    Cone(d, root, 4.2f * s, y.spaceZ - 7.6f);
+    for (float z = -16; z <= 0; z += 4) Cone(y, 3.4f * s, z);
+    Cone(y, -3.4f * s, -14);
+    Cone(y, -3.4f * s, -8);
+    Cone(y, 4.2f * s, l.spaceZ - 7.6f);
 
     // Around the yard.
-    Building(d, root, -25 * s, y.spaceZ, {8, 6, 16}, s > 0 ? 270.0f : 90.0f, y.level == 1 ? "BrickWall" : "WarehouseWall");
-    Fence(d, root, 2 * s, 28, 40, 0);
-    Lamp(d, root, -7.5f * s, 1.5f, s > 0 ? 90.0f : 270.0f, true);
-    Lamp(d, root, 4.6f * s, -12, s > 0 ? 270.0f : 90.0f, false);
-    Tree(d, root, -9 * s, -20, 1.1f);
-    Tree(d, root, -13 * s, -10, 0.9f);
-    Tree(d, root, 16 * s, -14, 1.2f);
-    Tree(d, root, 18 * s, 24, 1.0f);
-    Tree(d, root, -14 * s, 30, 1.3f);
+    Building(y, -25 * s, l.spaceZ, {16, 6, 8}, s > 0 ? 270.0f : 90.0f, l.level == 1 ? "BrickWall" : "WarehouseWall");
+    Fence(y, 2 * s, 28, 40, 0);
+    Lamp(y, -7.5f * s, 1.5f, s > 0 ? 90.0f : 270.0f, true);
+    Lamp(y, 4.6f * s, -12, s > 0 ? 270.0f : 90.0f, false);
+    Tree(y, -9 * s, -20, 1.1f);
+    Tree(y, -13 * s, -10, 0.9f);
+    Tree(y, 16 * s, -14, 1.2f);
+    Tree(y, 18 * s, 24, 1.0f);
+    Tree(y, -14 * s, 30, 1.3f);
 
-    d.Save(assets / "Resources" / "Level" / ("Level" + std::to_string(y.level) + ".json"));
+    scenery.Write(assets / MeshPath(l.level, "Scenery"), "the static scenery of level " + std::to_string(l.level));
+    BakedObject(d, "Scenery", root, {}, MeshPath(l.level, "Scenery"), scenery.materials());
+    d.Save(assets / "Resources" / "Level" / ("Level" + std::to_string(l.level) + ".json"));
 }
 
 }  // namespace
 
 void WriteLevels(const fs::path& assets) {
-    WriteYard(assets, Yard{1, "Car", 1.0f, 10.0f});
-    WriteYard(assets, Yard{2, "Car02", -1.0f, 12.0f});
+    WriteLevel(assets, Layout{1, "Car", 1.0f, 10.0f});
+    WriteLevel(assets, Layout{2, "Car02", -1.0f, 12.0f});
 }
 
 }  // namespace levelgen

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <vector>
 
 namespace levelgen {
 
@@ -21,7 +20,7 @@ struct Mat {
 const std::vector<Mat> kMaterials = {
     {"Grass", "Diffuse", 1, 1, 1, 1, "Textures/Level/Grass.png", 48},
     {"Asphalt", "Diffuse", 1, 1, 1, 1, "Textures/Level/Asphalt.png", 14},
-    {"Concrete", "Diffuse", 1, 1, 1, 1, "Textures/Level/Concrete.png", 2},
+    {"Concrete", "Diffuse", 1, 1, 1, 1, "Textures/Level/Concrete.png", 1},
     {"PaintWhite", "Diffuse", 0.95f, 0.95f, 0.92f, 1},
     {"PaintYellow", "Diffuse", 0.98f, 0.8f, 0.15f, 1},
     {"ConeOrange", "Diffuse", 1.0f, 0.42f, 0.08f, 1},
@@ -43,52 +42,13 @@ const std::vector<Mat> kMaterials = {
     {"Arrow", "Unlit/Color", 0.35f, 0.95f, 0.3f, 1},
 };
 
-// An arrow pointing along +z: a shaft and a head, flat with some thickness.
-void WriteArrow(const fs::path& file) {
-    const float t = 0.12f;  // half thickness
-    const std::vector<std::array<float, 2>> outline = {{-0.18f, -0.7f}, {0.18f, -0.7f}, {0.18f, 0.05f}, {0.45f, 0.05f},
-                                                       {0.0f, 0.7f},    {-0.45f, 0.05f}, {-0.18f, 0.05f}};
-    std::ofstream out(file);
-    out << "# the guide arrow, pointing along +z\n";
-    for (float y : {t, -t})
-        for (const auto& p : outline) out << "v " << p[0] << " " << y << " " << p[1] << "\n";
-    const int n = static_cast<int>(outline.size());
-    // Top and bottom as fans over the shaft and the head (counter-clockwise seen from outside).
-    const std::vector<std::array<int, 3>> top = {{1, 3, 2}, {1, 7, 3}, {7, 6, 4}, {4, 6, 5}, {7, 4, 3}};
-    for (const auto& f : top) out << "f " << f[0] << " " << f[1] << " " << f[2] << "\n";
-    for (const auto& f : top) out << "f " << f[0] + n << " " << f[2] + n << " " << f[1] + n << "\n";
-    for (int i = 0; i < n; ++i) {
-        const int a = i + 1, b = (i + 1) % n + 1;
-        out << "f " << a << " " << b << " " << b + n << " " << a + n << "\n";
-    }
-}
+Mat34 Local(const Mat34& at, const Place& p) { return at * Mat34::Of(p); }
 
-// A traffic cone: a tapered body on a square foot.
-void WriteCone(const fs::path& file) {
-    constexpr int kSides = 16;
-    constexpr float kPi = 3.14159265f;
-    std::ofstream out(file);
-    out << "# a traffic cone, 0.7 high, on its foot\n";
-    // Foot: a flat square plate.
-    const float f = 0.22f, h = 0.04f;
-    for (float y : {0.0f, h})
-        for (auto [x, z] : std::vector<std::array<float, 2>>{{-f, -f}, {f, -f}, {f, f}, {-f, f}}) out << "v " << x << " " << y << " " << z << "\n";
-    out << "f 5 6 7 8\nf 1 4 3 2\nf 1 2 6 5\nf 2 3 7 6\nf 3 4 8 7\nf 4 1 5 8\n";
-    // Body: a ring at the foot and a small ring at the top.
-    const int base = 9;
-    for (int ring = 0; ring < 2; ++ring) {
-        const float r = ring == 0 ? 0.16f : 0.035f, y = ring == 0 ? h : 0.7f;
-        for (int i = 0; i < kSides; ++i) {
-            const float a = 2 * kPi * i / kSides;
-            out << "v " << r * std::cos(a) << " " << y << " " << r * std::sin(a) << "\n";
-        }
-    }
-    out << "v 0 0.7 0\n";
-    for (int i = 0; i < kSides; ++i) {
-        const int a = base + i, b = base + (i + 1) % kSides;
-        out << "f " << a << " " << a + kSides << " " << b + kSides << " " << b << "\n";
-        out << "f " << a + kSides << " " << base + 2 * kSides << " " << b + kSides << "\n";
-    }
+// An object at the prop's place that only collides.
+int ColliderObject(Yard& y, const std::string& name, const Place& place, const std::string& type, json fields = json::object()) {
+    const int o = y.d.Object(name, y.root, place);
+    y.d.Component(o, type, std::move(fields));
+    return o;
 }
 
 }  // namespace
@@ -105,98 +65,115 @@ void WriteMaterialsAndMeshes(const fs::path& assets) {
         }
         std::ofstream(assets / "Materials" / "Level" / (std::string(m.name) + ".json")) << json{{"type", "Material"}, {"fields", fields}}.dump() << "\n";
     }
-    WriteArrow(assets / "Meshes" / "Arrow.obj");
-    WriteCone(assets / "Meshes" / "Cone.obj");
+    // The guide arrow, pointing along +z: a shaft and a head, flat with some thickness.
+    MeshBaker arrow;
+    arrow.Prism({}, "Arrow", {{0.0f, 0.7f}, {-0.45f, 0.05f}, {-0.18f, 0.05f}, {-0.18f, -0.7f}, {0.18f, -0.7f}, {0.18f, 0.05f}, {0.45f, 0.05f}},
+                -0.12f, 0.12f);
+    arrow.Write(assets / "Meshes" / "Arrow.obj", "the guide arrow, pointing along +z");
+    // A traffic cone: a square foot, the body and a white band.
+    MeshBaker cone;
+    cone.Box(Mat34::Of(Place{{0, 0.02f, 0}, {0, 0, 0}, {0.44f, 0.04f, 0.44f}}), "ConeOrange");
+    cone.Lathe({}, "ConeOrange", {{0.16f, 0.04f}, {0.11f, 0.36f}}, 16);
+    cone.Lathe({}, "ConeBand", {{0.11f, 0.36f}, {0.085f, 0.48f}}, 16);
+    cone.Lathe({}, "ConeOrange", {{0.085f, 0.48f}, {0.03f, 0.7f}, {0.0f, 0.7f}}, 16);
+    cone.Write(assets / "Meshes" / "Cone.obj", "a traffic cone, 0.7 high, on its foot");
 }
 
 int Shape(DataDoc& d, const std::string& name, int parent, const Place& place, const std::string& mesh, const std::string& material) {
+    return BakedObject(d, name, parent, place, mesh.find('/') == std::string::npos ? "Meshes/" + mesh : mesh, {material});
+}
+
+int BakedObject(DataDoc& d, const std::string& name, int parent, const Place& place, const std::string& mesh,
+                const std::vector<std::string>& materials) {
     const int o = d.Object(name, parent, place);
-    const std::string path = mesh.find('/') == std::string::npos ? "Meshes/" + mesh : mesh;
-    d.Component(o, "MeshFilter", {{"sharedMesh", Asset(path)}});
-    d.Component(o, "MeshRenderer", {{"sharedMaterials", json::array({Material(material)})}});
+    d.Component(o, "MeshFilter", {{"sharedMesh", Asset(mesh)}});
+    json list = json::array();
+    for (const std::string& m : materials) list.push_back(Material(m));
+    d.Component(o, "MeshRenderer", {{"sharedMaterials", list}});
     return o;
 }
 
-int Block(DataDoc& d, const std::string& name, int parent, float x, float z, V3 size, float yaw, const std::string& material) {
-    Place p{{x, size[1] * 0.5f, z}, {0, yaw, 0}, size};
-    const int o = Shape(d, name, parent, p, "Cube", material);
-    d.Component(o, "BoxCollider");
+int Block(Yard& y, const std::string& name, float x, float z, V3 size, float yaw, const std::string& material) {
+    const Place p{{x, size[1] * 0.5f, z}, {0, yaw, 0}, size};
+    y.scenery.Box(Mat34::Of(p), material);
+    return ColliderObject(y, name, p, "BoxCollider");
+}
+
+void Line(MeshBaker& b, const Mat34& at, float x, float z, float width, float length, float yaw, const std::string& material) {
+    b.Box(Local(at, Place{{x, 0.03f, z}, {0, yaw, 0}, {width, 0.02f, length}}), material);
+}
+
+int Cone(Yard& y, float x, float z) {
+    const int o = BakedObject(y.d, "Cone", y.root, At(x, 0.0f, z), "Meshes/Cone.obj", {"ConeOrange", "ConeBand"});
+    y.d.Component(o, "Rigidbody", {{"mass", 3.0f}});
+    y.d.Component(o, "BoxCollider", {{"center", Vec(0, 0.3f, 0)}, {"size", Vec(0.4f, 0.6f, 0.4f)}});
     return o;
 }
 
-int Line(DataDoc& d, const std::string& name, int parent, float x, float z, float width, float length, float yaw,
-         const std::string& material) {
-    return Shape(d, name, parent, Place{{x, 0.03f, z}, {0, yaw, 0}, {width, 0.02f, length}}, "Cube", material);
+void Barrel(Yard& y, float x, float z, const std::string& material) {
+    const Place p{{x, 0.45f, z}, {0, 0, 0}, {0.6f, 0.45f, 0.6f}};
+    y.scenery.Cylinder(Mat34::Of(p), material);
+    ColliderObject(y, "Barrel", p, "CapsuleCollider", {{"radius", 0.5f}, {"height", 2.0f}});
 }
 
-int Cone(DataDoc& d, int parent, float x, float z) {
-    const int o = d.Object("Cone", parent, At(x, 0.0f, z));
-    d.Component(o, "Rigidbody", {{"mass", 3.0f}});
-    d.Component(o, "BoxCollider", {{"center", Vec(0, 0.3f, 0)}, {"size", Vec(0.4f, 0.6f, 0.4f)}});
-    Shape(d, "ConeBody", o, {}, "Meshes/Cone.obj", "ConeOrange");
-    Shape(d, "ConeBand", o, Place{{0, 0.42f, 0}, {0, 0, 0}, {0.17f, 0.06f, 0.17f}}, "Cylinder", "ConeBand");
-    return o;
-}
-
-int Barrel(DataDoc& d, int parent, float x, float z, const std::string& material) {
-    const int o = Shape(d, "Barrel", parent, Place{{x, 0.45f, z}, {0, 0, 0}, {0.6f, 0.45f, 0.6f}}, "Cylinder", material);
-    d.Component(o, "CapsuleCollider", {{"radius", 0.5f}, {"height", 2.0f}});
-    return o;
-}
-
-int Lamp(DataDoc& d, int parent, float x, float z, float yaw, bool lit) {
-    const int o = d.Object("Lamp", parent, At(x, 0, z, yaw));
-    const int post = Shape(d, "Post", o, Place{{0, 2.5f, 0}, {0, 0, 0}, {0.16f, 2.5f, 0.16f}}, "Cylinder", "Metal");
-    d.Component(post, "CapsuleCollider", {{"radius", 0.5f}, {"height", 2.0f}});
-    Shape(d, "Arm", o, Place{{0, 4.95f, 0.6f}, {0, 0, 0}, {0.1f, 0.1f, 1.3f}}, "Cube", "Metal");
-    Shape(d, "Head", o, Place{{0, 4.85f, 1.2f}, {0, 0, 0}, {0.5f, 0.14f, 0.7f}}, "Cube", "LampGlow");
+void Lamp(Yard& y, float x, float z, float yaw, bool lit) {
+    const Mat34 at = Mat34::Of(At(x, 0, z, yaw));
+    const Place post{{0, 2.5f, 0}, {0, 0, 0}, {0.16f, 2.5f, 0.16f}};
+    y.scenery.Cylinder(Local(at, post), "Metal");
+    y.scenery.Box(Local(at, Place{{0, 4.95f, 0.6f}, {0, 0, 0}, {0.1f, 0.1f, 1.3f}}), "Metal");
+    y.scenery.Box(Local(at, Place{{0, 4.85f, 1.2f}, {0, 0, 0}, {0.5f, 0.14f, 0.7f}}), "LampGlow");
+    ColliderObject(y, "LampPost", At(x, 2.5f, z), "CapsuleCollider", {{"radius", 0.08f}, {"height", 5.0f}});
     if (lit) {
-        const int light = d.Object("LampLight", o, At(0, 4.4f, 1.2f));
-        d.Component(light, "Light", {{"type", "Point"}, {"color", Rgba(1.0f, 0.9f, 0.7f)}, {"intensity", 0.8f}, {"range", 14.0f}});
+        const V3 head = at.Point({0, 4.4f, 1.2f});
+        const int light = y.d.Object("LampLight", y.root, At(head[0], head[1], head[2]));
+        y.d.Component(light, "Light", {{"type", "Point"}, {"color", Rgba(1.0f, 0.9f, 0.7f)}, {"intensity", 0.8f}, {"range", 14.0f}});
     }
-    return o;
 }
 
-int Tree(DataDoc& d, int parent, float x, float z, float size) {
-    const int o = d.Object("Tree", parent, At(x, 0, z));
-    const int trunk = Shape(d, "Trunk", o, Place{{0, 1.2f * size, 0}, {0, 0, 0}, {0.35f * size, 1.2f * size, 0.35f * size}}, "Cylinder", "Trunk");
-    d.Component(trunk, "CapsuleCollider", {{"radius", 0.5f}, {"height", 2.0f}});
-    Shape(d, "Crown", o, Place{{0, 3.3f * size, 0}, {0, 0, 0}, {2.6f * size, 2.4f * size, 2.6f * size}}, "Sphere", "Leaves");
-    Shape(d, "Crown2", o, Place{{0.5f * size, 4.2f * size, 0.3f * size}, {0, 0, 0}, {1.7f * size, 1.6f * size, 1.7f * size}}, "Sphere", "Leaves");
-    return o;
+void Tree(Yard& y, float x, float z, float size) {
+    const Mat34 at = Mat34::Of(At(x, 0, z));
+    y.scenery.Cylinder(Local(at, Place{{0, 1.2f * size, 0}, {0, 0, 0}, {0.35f * size, 1.2f * size, 0.35f * size}}), "Trunk", 10);
+    y.scenery.Sphere(Local(at, Place{{0, 3.3f * size, 0}, {0, 0, 0}, {2.6f * size, 2.4f * size, 2.6f * size}}), "Leaves");
+    y.scenery.Sphere(Local(at, Place{{0.5f * size, 4.2f * size, 0.3f * size}, {0, 0, 0}, {1.7f * size, 1.6f * size, 1.7f * size}}), "Leaves");
+    ColliderObject(y, "TreeTrunk", At(x, 1.2f * size, z), "CapsuleCollider", {{"radius", 0.18f * size}, {"height", 2.4f * size}});
 }
 
-int Container(DataDoc& d, int parent, float x, float z, float yaw, const std::string& material) {
-    const int o = Block(d, "Container", parent, x, z, {6.0f, 2.6f, 2.4f}, yaw, material);
-    // Ribs along the sides, drawn only.
-    for (int i = -2; i <= 2; ++i)
-        Shape(d, "Rib", o, Place{{i * 0.18f, 0.0f, 0.0f}, {0, 0, 0}, {0.012f, 1.02f, 1.02f}}, "Cube", material);
-    return o;
+void Container(Yard& y, float x, float z, float yaw, const std::string& material) {
+    const V3 size{6.0f, 2.6f, 2.4f};
+    Block(y, "Container", x, z, size, yaw, material);
+    // Ribs along its sides and a darker band at the top.
+    const Mat34 at = Mat34::Of(At(x, 0, z, yaw));
+    for (int i = -6; i <= 6; ++i)
+        y.scenery.Box(Local(at, Place{{i * 0.45f, 1.3f, 0}, {0, 0, 0}, {0.07f, 2.55f, size[2] + 0.05f}}), material);
+    y.scenery.Box(Local(at, Place{{0, 2.57f, 0}, {0, 0, 0}, {size[0] + 0.06f, 0.1f, size[2] + 0.06f}}), "Metal");
 }
 
-int Building(DataDoc& d, int parent, float x, float z, V3 size, float yaw, const std::string& wall) {
-    const int o = d.Object("Building", parent, At(x, 0, z, yaw));
-    const int body = Block(d, "Walls", o, 0, 0, size, 0, wall);
-    (void)body;
-    Shape(d, "Roof", o, Place{{0, size[1] + 0.15f, 0}, {0, 0, 0}, {size[0] + 0.4f, 0.3f, size[2] + 0.4f}}, "Cube", "Roof");
-    // A row of windows on the side that faces the yard (local -z), and a door.
+void Building(Yard& y, float x, float z, V3 size, float yaw, const std::string& wall) {
+    const Mat34 at = Mat34::Of(At(x, 0, z, yaw));
+    const Place walls{{0, size[1] * 0.5f, 0}, {0, 0, 0}, size};
+    y.scenery.Box(Local(at, walls), wall);
+    const V3 centre = at.Point(walls.position);
+    ColliderObject(y, "Building", Place{centre, {0, yaw, 0}, size}, "BoxCollider");
+    y.scenery.Box(Local(at, Place{{0, size[1] + 0.15f, 0}, {0, 0, 0}, {size[0] + 0.4f, 0.3f, size[2] + 0.4f}}), "Roof");
+    // Two rows of windows and a door on the side that faces the yard (local -z).
     const int count = static_cast<int>(size[0] / 3.0f);
-    for (int i = 0; i < count; ++i) {
-        const float wx = -size[0] * 0.5f + 1.5f + i * 3.0f;
-        Shape(d, "Window", o, Place{{wx, size[1] * 0.62f, -size[2] * 0.5f - 0.03f}, {0, 0, 0}, {1.6f, 1.2f, 0.06f}}, "Cube", "Window");
-    }
-    Shape(d, "Door", o, Place{{0, 1.4f, -size[2] * 0.5f - 0.03f}, {0, 0, 0}, {2.6f, 2.8f, 0.06f}}, "Cube", "Metal");
-    return o;
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < count; ++i) {
+            const float wx = -size[0] * 0.5f + 1.5f + i * 3.0f;
+            if (row == 0 && std::fabs(wx) < 2.0f) continue;  // the door
+            y.scenery.Box(Local(at, Place{{wx, size[1] * (row == 0 ? 0.3f : 0.7f), -size[2] * 0.5f - 0.03f}, {0, 0, 0}, {1.6f, 1.2f, 0.06f}}),
+                          "Window");
+        }
+    y.scenery.Box(Local(at, Place{{0, 1.4f, -size[2] * 0.5f - 0.03f}, {0, 0, 0}, {2.6f, 2.8f, 0.06f}}), "Metal");
 }
 
-int Fence(DataDoc& d, int parent, float x, float z, float length, float yaw) {
-    const int o = d.Object("Fence", parent, At(x, 0, z, yaw));
-    const int rail = Shape(d, "Rail", o, Place{{0, 0.9f, 0}, {0, 0, 0}, {length, 0.1f, 0.08f}}, "Cube", "Metal");
-    d.Component(rail, "BoxCollider", {{"size", Vec(1, 18, 1)}, {"center", Vec(0, -4, 0)}});
-    Shape(d, "Rail2", o, Place{{0, 0.45f, 0}, {0, 0, 0}, {length, 0.08f, 0.06f}}, "Cube", "Metal");
+void Fence(Yard& y, float x, float z, float length, float yaw) {
+    const Mat34 at = Mat34::Of(At(x, 0, z, yaw));
+    y.scenery.Box(Local(at, Place{{0, 0.9f, 0}, {0, 0, 0}, {length, 0.1f, 0.08f}}), "Metal");
+    y.scenery.Box(Local(at, Place{{0, 0.45f, 0}, {0, 0, 0}, {length, 0.08f, 0.06f}}), "Metal");
     for (float px = -length * 0.5f; px <= length * 0.5f + 0.01f; px += 2.5f)
-        Shape(d, "Post", o, Place{{px, 0.55f, 0}, {0, 0, 0}, {0.1f, 1.1f, 0.1f}}, "Cube", "Metal");
-    return o;
+        y.scenery.Box(Local(at, Place{{px, 0.55f, 0}, {0, 0, 0}, {0.1f, 1.1f, 0.1f}}), "Metal");
+    ColliderObject(y, "Fence", Place{{x, 0.5f, z}, {0, yaw, 0}, {length, 1.0f, 0.2f}}, "BoxCollider");
 }
 
 }  // namespace levelgen

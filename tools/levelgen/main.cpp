@@ -1,7 +1,7 @@
 // level-gen <assets folder>
 // Writes the game scene and its screens, the loading scene and the level templates from the
 // vehicles' one source (Resources/Vehicles/*.json, copied into each level):
-//   Scenes/LevelAll.json, Scenes/Loading.json
+//   Scenes/LevelAll.json
 //   Resources/UI_Pause.json, Resources/UI_Win.json, Resources/UI_Lose.json
 //   Resources/Level/Level1.json, Resources/Level/Level2.json
 //   Materials/Level/*.json, Meshes/Arrow.obj, Meshes/Cone.obj
@@ -25,7 +25,6 @@ int main(int argc, char** argv) {
     try {
         levelgen::WriteMaterialsAndMeshes(assets);
         levelgen::WriteGameScene(assets);
-        levelgen::WriteLoadingScene(assets);
         levelgen::WriteScreens(assets);
         levelgen::WriteLevels(assets);
     } catch (const std::exception& e) {

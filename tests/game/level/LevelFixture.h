@@ -53,6 +53,9 @@ inline UI_Win* DriveUntilWin(platform::testing::TestWorld& t, const Autopilot& p
 
 class LevelTest : public GameTest {
 protected:
+    // The build list is the process's, as the files on disk are; the next test starts without.
+    ~LevelTest() override { platform::SceneManager::SetBuildList({}); }
+
     // Opens the game scene on `level` directly and runs its first frame.
     UI_Game* OpenLevel(int level) {
         platform::SceneManager::LoadBuildList();

@@ -24,6 +24,7 @@ constexpr int kShotHeight = 720;
 class LevelShot : public platform::testing::GlFixture {
 protected:
     LevelShot() : GlFixture(RegisterGameTypes, kShotWidth, kShotHeight) { UseGameAssets(); }
+    ~LevelShot() override { SceneManager::SetBuildList({}); }
 
     Texture2D* Shot(const std::string& name) {
         RenderSystem::Current().backend(&window->backend());

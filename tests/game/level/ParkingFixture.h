@@ -19,7 +19,6 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/VehicleController.h"
-#include "platform/runtime/Resources.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/Image.h"
 
@@ -29,15 +28,7 @@ constexpr float kStep = 1.0f / 64.0f;
 
 class ParkingTest : public GameTest {
 protected:
-    ParkingTest() {
-        using namespace platform;
-        for (int level = 1; level <= 24; ++level)
-            Resources::RegisterTemplate("Level/Level" + std::to_string(level), [] { return GameObject::Create("EmptyLevel"); });
-        Time::fixedDeltaTime(kStep);
-    }
-    ~ParkingTest() override {
-        for (int level = 1; level <= 24; ++level) platform::Resources::Unregister("Level/Level" + std::to_string(level));
-    }
+    ParkingTest() { platform::Time::fixedDeltaTime(kStep); }
 
     // The truck, the display on `level`, and a space of type T at the origin facing `yaw`.
     template <class T>
@@ -96,6 +87,7 @@ protected:
     static bool Shown(const platform::Image* i) { return i->gameObject()->activeSelf(); }
     static MyGameManager* Game() { return MyGameManager::GetInstance(); }
 
+    StandInLevels levels;
     platform::GameObject* truck = nullptr;
     platform::GameObject* spaceObject = nullptr;
     UI_Game* ui = nullptr;

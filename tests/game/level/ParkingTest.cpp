@@ -294,6 +294,16 @@ TEST_F(MainSpace, AMissingMachineIsLoggedNotACrash) {
     EXPECT_TRUE(Game()->isWin);
 }
 
+TEST_F(MainSpace, ALevelWithoutItsVehicleIsLoggedAndTheDisplayGoesOn) {
+    Game()->curLevel = 1;
+    UI_Game* display = GameObject::Create("Display")->AddComponent<UI_Game>();
+    EXPECT_TRUE(t.log().Contains("the level has no vehicle tagged \"Car\"", LogLevel::Error));
+    display->OnGasBtnDown02(nullptr);
+    display->ChangeTarget();
+    Frames(10);
+    EXPECT_TRUE(t.log().Contains("there is no driven vehicle", LogLevel::Error));
+}
+
 // ---------------------------------------------------------------------------------------------
 // The secondary space
 

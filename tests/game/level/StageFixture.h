@@ -13,21 +13,12 @@
 #include "game/level/TrueParkingSpace02.h"
 #include "game/level/UI_Game.h"
 #include "game/vehicle/Car.h"
-#include "platform/runtime/Resources.h"
 
 namespace game_testing {
 
 class StageTest : public GameTest {
 protected:
-    StageTest() {
-        using namespace platform;
-        for (int level = 1; level <= 24; ++level)
-            Resources::RegisterTemplate("Level/Level" + std::to_string(level), [] { return BuildStages(); });
-    }
-    ~StageTest() override {
-        firstSlotAims = true;
-        for (int level = 1; level <= 24; ++level) platform::Resources::Unregister("Level/Level" + std::to_string(level));
-    }
+    ~StageTest() override { firstSlotAims = true; }
 
     static platform::GameObject* BuildStages() {
         using namespace platform;
@@ -89,6 +80,7 @@ protected:
     }
     static MyGameManager* Game() { return MyGameManager::GetInstance(); }
 
+    StandInLevels levels{[] { return BuildStages(); }};
     SmoothFollow* follow[2] = {nullptr, nullptr};
 };
 

@@ -72,6 +72,14 @@ TEST_F(StageTest, AnArrowWithoutATargetForTheStageIsLoggedNotACrash) {
     EXPECT_TRUE(Game()->isCanControll);
 }
 
+TEST_F(StageTest, AVehicleWithoutAnArrowIsLoggedNotACrash) {
+    UI_Game* ui = Open(9);
+    Object::DestroyImmediate(ArrowOf(ui->carTarget.get()));
+    ui->ChangeTarget();
+    EXPECT_TRUE(t.log().Contains("the driven vehicle has no guide arrow", LogLevel::Error));
+    EXPECT_TRUE(Game()->isCanControll);
+}
+
 TEST_F(StageTest, TheArrowStartsOnTheStagesTargetAndCountsThem) {
     Game()->targetIndex = 5;  // past the list: logged, no target
     UI_Game* ui = Open(1);

@@ -86,7 +86,7 @@ protected:
 // ---------------------------------------------------------------------------------------------
 // Stopping play
 
-TEST_F(Screens, EachScreenStopsPlayInItsPlaceWhileItsAnimationsRun) {
+TEST_F(Screens, EachScreenStopsPlayAndStandsInItsPlace) {
     for (const char* name : {"UI_Pause", "UI_Win", "UI_Lose"}) {
         TimeManager::scale(1.0f);
         t.Step();
@@ -132,6 +132,17 @@ TEST_F(Screens, HideSlidesThePanelOutThenRestoresPlay) {
     EXPECT_FALSE(screen);
     EXPECT_EQ(TimeManager::scale(), 1.0f);
     EXPECT_TRUE(Game()->SliderTouchIsActive);
+}
+
+TEST_F(Screens, ThePauseStarPulsesAndTurnsWhilePlayIsStopped) {
+    GameObject* screen = Open("UI_Pause");
+    t.Step();
+    Transform* star = screen->GetComponent<UI_Pause>()->star->transform();
+    screen->GetComponent<UI_Pause>()->ShowStar();
+    RealSeconds(1.0f);
+    EXPECT_LT(star->localScale().x, 1.0f);
+    EXPECT_GT(star->localScale().x, 0.5f);
+    EXPECT_NEAR(star->localEulerAngles().z, 90.0f, 1.0f);
 }
 
 TEST_F(Screens, TheLoseScreenAsksForAnInterstitial) {

@@ -111,6 +111,8 @@ TEST_F(Exhaust, ThickensWithinTwoSecondsWhileTheMotorPullsAndThinsOutAfter) {
 }
 
 TEST_F(Exhaust, TheAuthoredTrucksIdleWithALightPlume) {
+    // On the ground: a truck that falls loses the level, and the lose screen stops play.
+    game_testing::Ground();
     for (const char* name : {"Car", "Car02"}) {
         GameObject* truck = game_testing::Truck(name);
         truck->GetComponent<Car>()->debugWheelCollider = true;  // no ground here: falling must not end the level and stop time
