@@ -330,7 +330,8 @@ void WriteDumpTruck(const fs::path& assets) {
     d.Component(root, "UnloadControl",
                 {{"carriage", Ref(carriage)},
                  {"door", Ref(door)},
-                 {"doorRotationLimit", Vec(1.5f, 39.0f)},
+                 // Half a step off the door's angles, so that it settles at 0 and 39 degrees.
+                 {"doorRotationLimit", Vec(2.25f, 38.25f)},
                  {"support1", supports[0]},
                  {"support2", supports[1]}});
     k.Save("Vehicles/DumpTruck");
@@ -474,10 +475,10 @@ void WriteRubbishArm(const fs::path& assets) {
         s.d.Component(bar, "SpriteScrollbar",
                       {{"thumb", Ref(s.T(thumb))}, {"thumbItem", Ref(item)}, {"trackStart", Vec(0, 1.15f, 0)}, {"trackEnd", Vec(0, -1.15f, 0)}});
         s.d.Component(bar, driver);
-        TextObject(s.d, "Label", sliders, P({x, -0.2f, 0}), "DejaVuSansBold", label, 0.3f, Rgba(1, 1, 1));
+        TextObject(s.d, "Label", sliders, P({x, -0.22f, 0}), "DejaVuSansBold", label, 0.24f, Rgba(1, 1, 1));
     };
-    slider("ShovelSlider", -3.0f, "SHOVEL", "ShovelsControlSlider");
-    slider("JibSlider", -1.9f, "ARM", "CraneJibControlSlider");
+    slider("ShovelSlider", -3.2f, "SHOVEL", "ShovelsControlSlider");
+    slider("JibSlider", -1.8f, "ARM", "CraneJibControlSlider");
     s.Save("Machines/ArmSliders");
 }
 
