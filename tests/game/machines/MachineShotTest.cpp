@@ -153,10 +153,13 @@ TEST_F(MachineShot, TheDiggerScoopsThePileAndLoadsTheTruck) {
     ASSERT_NE(load, nullptr);
     EXPECT_TRUE(load->activeSelf());
     const Vector3 inBed = truck->transform()->InverseTransformPoint(load->transform()->position());
+    // Inside the carriage: across its floor, between its back edge and its front wall, below
+    // the top of its sides.
     EXPECT_LT(std::fabs(inBed.x), 1.2f) << "x " << inBed.x;
-    EXPECT_LT(inBed.y, 2.0f);
-    EXPECT_GT(inBed.y, 0.5f);
-    EXPECT_NEAR(inBed.z, -1.2f, 2.4f);
+    EXPECT_GT(inBed.z, -3.5f) << "z " << inBed.z;
+    EXPECT_LT(inBed.z, 1.1f) << "z " << inBed.z;
+    EXPECT_GT(inBed.y, 0.6f) << "y " << inBed.y;
+    EXPECT_LT(inBed.y, 1.7f) << "y " << inBed.y;
     for (MeshRenderer* stone : Child(truck, "BedStones")->GetComponentsInChildren<MeshRenderer>(true)) EXPECT_TRUE(stone->enabled());
     PhysicsSeconds(t, 1.0f);
     Shot("digger-done");
@@ -187,6 +190,7 @@ TEST_F(MachineShot, TheDumpTruckTipsItsLoadOutAndMovesTheLevelOn) {
     t.Step(0.02f);
     platform::testing::ReleaseKey(KeyCode::Space);
     EXPECT_TRUE(unload->isUp);
+    Watch(truck, 100.0f, 13.0f, 4.0f);  // the carriage turned the camera behind the truck
     PhysicsSeconds(t, 1.4f);
     EXPECT_NEAR(unload->carriage->transform()->localEulerAngles().z, 315.0f, 0.5f);
     EXPECT_NEAR(door->transform()->localEulerAngles().z, 39.0f, 0.1f);
