@@ -4,10 +4,14 @@
 #include "game/cameras/Test04.h"
 #include "game/flow/DemoScript1.h"
 #include "game/flow/Test01_v2.h"
+#include "game/machines/CraneJib.h"
+#include "game/machines/Shovels.h"
 #include "game/machines/SplinePathCustom.h"
+#include "game/machines/TestMoveCar.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/RespawnController.h"
 #include "game/vehicle/Test_truck.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/SplineControlPoint.h"
 #include "platform/physics/SplinePath.h"
@@ -17,6 +21,20 @@
 using namespace platform;
 
 void RegisterPrototypeTypes(TypeRegistry& r) {
+    r.Type<TestMoveCar>()
+        .Field("carTarget", &TestMoveCar::carTarget)
+        .Field("shovels", &TestMoveCar::shovels)
+        .Field("craneJib", &TestMoveCar::craneJib)
+        .Field("isMotoSoundPlaying", &TestMoveCar::isMotoSoundPlaying)
+        .Field("isCollectRubish", &TestMoveCar::isCollectRubish)
+        .Field("isOutRubish", &TestMoveCar::isOutRubish)
+        .Field("camera", &TestMoveCar::camera)
+        .Field("maxSteer", &TestMoveCar::maxSteer)
+        .Field("maxMoto", &TestMoveCar::maxMoto)
+        .Field("nowCarBreakToque", &TestMoveCar::nowCarBreakToque)
+        .Field("motoSound", &TestMoveCar::motoSound)
+        .Method("CollectRubish", &TestMoveCar::CollectRubish)
+        .Method("OutRubish", &TestMoveCar::OutRubish);
     r.Type<Test04>()
         .Field("flag", &Test04::flag)
         .Field("lastTouchPos", &Test04::lastTouchPos)

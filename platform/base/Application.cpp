@@ -10,6 +10,9 @@
 #include <utility>
 
 #include <fmt/format.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <unistd.h>
 
 namespace platform {
@@ -260,6 +263,12 @@ bool Application::isEditor() {
 bool Application::isMobilePlatform() {
     RuntimePlatform p = Current().platform;
     return p == RuntimePlatform::Android || p == RuntimePlatform::IPhonePlayer;
+}
+
+void Application::ReclaimMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void Application::Quit() {

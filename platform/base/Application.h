@@ -140,6 +140,9 @@ public:
     // True on Android and the iPhone.
     static bool isMobilePlatform();
 
+    // Hands memory the program has freed back to the system, where the allocator can.
+    static void ReclaimMemory();
+
     // Asks the frame loop to stop after the current frame and calls the quit hook, if one is set.
     static void Quit();
     static bool quitRequested();

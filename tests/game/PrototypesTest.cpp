@@ -1,4 +1,4 @@
-// The experiments scenes may carry: the orbit camera's drag test, the respawner, the spline
+// The experiments scenes may carry: the keyboard test drive, the orbit camera's drag test, the respawner, the spline
 // editor aid, the texture scroll, the component search demo and the timed and overridden logs.
 
 #include <gtest/gtest.h>
@@ -9,7 +9,11 @@
 #include "game/flow/DemoScript1.h"
 #include "game/flow/MyGameManager.h"
 #include "game/flow/Test01_v2.h"
+#include "game/machines/CraneJib.h"
+#include "game/machines/Shovels.h"
 #include "game/machines/SplinePathCustom.h"
+#include "game/machines/TestMoveCar.h"
+#include "game/vehicle/Car.h"
 #include "game/vehicle/RespawnController.h"
 #include "game/vehicle/Test_truck.h"
 #include "platform/base/Application.h"
@@ -18,6 +22,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SplineControlPoint.h"
 #include "platform/physics/SplinePath.h"
+#include "platform/physics/WheelCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Time.h"
 
@@ -224,6 +229,72 @@ TEST_F(GameTest, TheOverriddenUpdateLogsItsOwnName) {
     ai->UpadateAi();
     EXPECT_TRUE(t.log().Contains("Test02_v2UpadateAi"));
     EXPECT_FALSE(t.log().Contains("Test01_v2UpadateAi"));
+}
+
+}  // namespace
+}  // namespace game_testing
+
+namespace game_testing {
+namespace {
+
+// The keyboard drive on one of the trucks, with a shovel and a jib to swing.
+class KeyboardDrive : public GameTest {
+protected:
+    KeyboardDrive() {
+        Ground();
+        GameObject* truck = Truck("Car");
+        car = truck->GetComponent<Car>();
+        shovels = GameObject::Create("Shovel")->AddComponent<Shovels>();
+        jib = GameObject::Create("Jib")->AddComponent<CraneJib>();
+        GameObject* go = GameObject::Create("TestMoveCar");
+        go->SetActive(false);
+        drive = go->AddComponent<TestMoveCar>();
+        drive->carTarget = car;
+        drive->shovels = shovels;
+        drive->craneJib = jib;
+    }
+    void Hold(KeyCode key, int frames) {
+        platform::testing::PressKey(key);
+        Steps(frames);
+    }
+    Car* car = nullptr;
+    Shovels* shovels = nullptr;
+    CraneJib* jib = nullptr;
+    TestMoveCar* drive = nullptr;
+};
+
+TEST_F(KeyboardDrive, WithItsDefaultsItOnlySetsTheShovelAndJibCollecting) {
+    shovels->dir = 1;
+    jib->dir = 1;
+    drive->gameObject()->SetActive(true);
+    Steps(1);
+    EXPECT_EQ(shovels->dir, -1);
+    EXPECT_EQ(jib->dir, -1);
+    Hold(KeyCode::F, 5);
+    EXPECT_EQ(shovels->dir, -1) << "the drive is off while it collects";
+    EXPECT_EQ(car->wfl->brakeTorque(), 0.0f);
+}
+
+TEST_F(KeyboardDrive, OnceSwitchedOnKeysSwingTheJointsAndTipOutTurnsItOffForGood) {
+    drive->isCollectRubish = false;
+    drive->gameObject()->SetActive(true);
+    Steps(1);
+    EXPECT_FLOAT_EQ(car->wfl->brakeTorque(), drive->nowCarBreakToque) << "no motor torque: the brakes hold";
+    Hold(KeyCode::F, 2);
+    EXPECT_EQ(shovels->dir, 1);
+    platform::testing::ReleaseKey(KeyCode::F);
+    Steps(1);
+    EXPECT_EQ(shovels->dir, 0);
+    Hold(KeyCode::T, 2);
+    EXPECT_EQ(jib->dir, -1);
+    platform::testing::ReleaseKey(KeyCode::T);
+    Hold(KeyCode::P, 1);
+    platform::testing::ReleaseKey(KeyCode::P);
+    EXPECT_TRUE(drive->isOutRubish);
+    EXPECT_EQ(shovels->dir, 1);
+    EXPECT_TRUE(jib->isActive);
+    Hold(KeyCode::R, 3);
+    EXPECT_EQ(shovels->dir, 1) << "tipping out ends the drive";
 }
 
 }  // namespace
