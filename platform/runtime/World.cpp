@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Mathf.h"
 #include "platform/runtime/Behaviour.h"
+#include "platform/runtime/BuildingScene.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/RoutineScheduler.h"
 #include "platform/runtime/Scene.h"
@@ -590,20 +591,15 @@ Scene* World::LoadSceneNow(const std::string& name, int buildIndex, LoadSceneMod
     scene->m_handle = m_nextSceneHandle++;
 
     // Build off to the side: nothing wakes until every object of the scene exists.
-    Scene* previousBuilding = m_buildingScene;
-    m_buildingScene = scene;
-    bool ok = false;
-    try {
-        ok = build(*scene);
-    } catch (...) {
-        ReportException(nullptr, ("Exception while building scene " + name).c_str(), std::current_exception());
-        ok = false;
-    }
-    m_buildingScene = previousBuilding;
-    if (!ok) {
-        // No half-built scene is left behind: nothing in it ever woke.
-        while (!scene->m_roots.empty()) DestroyImmediate(scene->m_roots.back().get());
-        return nullptr;
+    {
+        BuildingScene building(*this, *scene);
+        const bool ok = building.Run("scene " + name, [&] { return build(*scene); });
+        building.End();
+        if (!ok) {
+            // No half-built scene is left behind: nothing in it ever woke.
+            building.Discard();
+            return nullptr;
+        }
     }
 
     if (mode == LoadSceneMode::Single) {

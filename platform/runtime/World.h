@@ -128,13 +128,8 @@ public:
     Scene& persistentScene();
     // Scene that GameObject::Create places new roots in: the one being built, else the active one.
     Scene& creationScene() const { return m_buildingScene ? *m_buildingScene : *m_activeScene; }
-    // Makes creationScene() answer `scene` (null: back to the active scene) and returns what it
-    // answered before. Templates and copies are built in a scene of their own that never wakes.
-    Scene* SwapBuildingScene(Scene* scene) {
-        Scene* previous = m_buildingScene;
-        m_buildingScene = scene;
-        return previous;
-    }
+    // Scenes, templates, copies and background loads are built off to the side through a
+    // BuildingScene (BuildingScene.h), which sets what creationScene() answers while it lives.
     // Every loaded scene, the persistent one last.
     std::vector<Scene*> loadedScenes() const;
 
@@ -198,6 +193,14 @@ public:
 private:
     friend class GameObject;
     friend class Behaviour;
+    friend class BuildingScene;
+    // Makes creationScene() answer `scene` (null: back to the active scene) and returns what it
+    // answered before.
+    Scene* SwapBuildingScene(Scene* scene) {
+        Scene* previous = m_buildingScene;
+        m_buildingScene = scene;
+        return previous;
+    }
     enum List { kFixed = 0, kUpdate = 1, kLate = 2, kListCount = 3 };
 
     void RunHooks(FramePhase phase);
