@@ -114,7 +114,6 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
-    friend class World;
     void MarkChanged();
     // Detach `child` from this transform's list; the caller takes ownership.
     std::unique_ptr<GameObject> TakeChild(GameObject* child);

@@ -2,6 +2,11 @@
 // The running engine instance: scenes, the frame loop, time, deferred destruction, and the
 // per-world systems (physics, tweens, interface) that hook into the frame.
 //
+// World drives every object's lifecycle; the state itself and the rules that move it on are in
+// Lifecycle.h, and the objects open to it only the few detach operations that take a WorldKey.
+// Anything built off to the side (scenes, templates, copies, background loads) goes through
+// BuildingScene.h.
+//
 // One World is current at a time. The app makes one for the run; every test makes a fresh one
 // (platform::testing::TestWorld), so no state leaks between tests: static state of the game
 // registers a reset with AddStaticReset and is cleared whenever a world is made or dropped.
