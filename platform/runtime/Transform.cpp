@@ -184,6 +184,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
         }
         m_hasEulerHint = false;
     }
+    OnParentSet(worldPositionStays);
     MarkChanged();
     World::Current().RefreshActive(self);
 }

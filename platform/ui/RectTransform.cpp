@@ -165,11 +165,16 @@ void RectTransform::OnPoseChanged() {
         m_cachedParentAddress = p;
         m_parentRect = Of(p);
     }
-    // Someone moved the transform itself (or gave it a new parent): keep where it is now.
-    Vector2 ref = AnchorReference();
-    Vector3 lp = localPosition();
-    m_anchoredPosition = Vector2(lp.x - ref.x, lp.y - ref.y);
-    m_cachedLocal = lp;
+    const bool keepLayout = parentChanged && m_keepLayoutValues;
+    m_keepLayoutValues = false;
+    if (!keepLayout) {
+        // Someone moved the transform itself (or gave it a new parent keeping its world
+        // position): keep where it is now.
+        Vector2 ref = AnchorReference();
+        Vector3 lp = localPosition();
+        m_anchoredPosition = Vector2(lp.x - ref.x, lp.y - ref.y);
+        m_cachedLocal = lp;
+    }
     if (parentChanged) {
         Refresh();
         NotifyParentChanged(oldParent);

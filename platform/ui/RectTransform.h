@@ -95,6 +95,7 @@ public:
 
 protected:
     void OnPoseChanged() override;
+    void OnParentSet(bool worldPositionStays) override { m_keepLayoutValues = !worldPositionStays; }
     void OnComponentsChanged() override { m_partsStale = true; }
 
 private:
@@ -125,6 +126,9 @@ private:
     // The parent last seen, as a plain pointer: the runtime marks the pose changed whenever it
     // gives a transform a new parent, so comparing addresses is enough to see that nothing changed.
     const Transform* m_cachedParentAddress = nullptr;
+    // The next new parent keeps anchoredPosition (the local position follows), as a move that
+    // does not keep the world position asks.
+    bool m_keepLayoutValues = false;
     bool m_partsStale = true;  // the object's component list changed since m_parts was made
     LayoutSizeCache m_layoutSizes;
 

@@ -13,8 +13,8 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Scrollbar.h"  // before ScrollRect.h, whose inline accessors need it
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 
 class ScrollRectAdjust : public platform::Behaviour {
     PLATFORM_OBJECT(ScrollRectAdjust, platform::Behaviour)
