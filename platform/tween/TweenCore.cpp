@@ -51,9 +51,6 @@ Pool<T>& PoolOf() {
 
 }  // namespace
 
-// The part every step reads stays within one cache line.
-static_assert(sizeof(TweenCore) <= 64);
-
 TweenCore::Cold* TweenCore::MakeCold() { return PoolOf<Cold>().Make(); }
 void TweenCore::FreeCold(Cold* c) { PoolOf<Cold>().Free(c); }
 

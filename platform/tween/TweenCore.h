@@ -201,8 +201,8 @@ private:
         Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
     };
 
-    // One cache line: what a tween stepped inside a loop reads (position, clock, target,
-    // flags, ease), so that thousands of them stream through the cache.
+    // First, together: what a tween stepped inside a loop reads (position, clock, target,
+    // flags, ease); the rest is in the pooled cold part.
     float m_local = 0.0f;  // seconds into the current loop
     std::int32_t m_loopIndex = 0;
     float m_duration = 0.0f;

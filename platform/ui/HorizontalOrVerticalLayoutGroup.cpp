@@ -11,27 +11,14 @@ namespace platform {
 namespace {
 
 // A copy of a group's child list for one placement: placing a child can run a nested rebuild
-// that recomputes the list under the loop. The copies' storage is reused between placements.
+// that recomputes the list under the loop.
 class ChildListCopy {
 public:
-    explicit ChildListCopy(const std::vector<RectTransform*>& from) {
-        if (!s_spare.empty()) {
-            m_list = std::move(s_spare.back());
-            s_spare.pop_back();
-        }
-        m_list.assign(from.begin(), from.end());
-    }
-    ~ChildListCopy() {
-        m_list.clear();
-        s_spare.push_back(std::move(m_list));
-    }
-    ChildListCopy(const ChildListCopy&) = delete;
-    ChildListCopy& operator=(const ChildListCopy&) = delete;
+    explicit ChildListCopy(const std::vector<RectTransform*>& from) : m_list(from) {}
     std::vector<RectTransform*>& list() { return m_list; }
 
 private:
     std::vector<RectTransform*> m_list;
-    static inline std::vector<std::vector<RectTransform*>> s_spare;
 };
 
 }  // namespace
