@@ -84,5 +84,21 @@ TEST_F(LevelShot, LoseScreenOverLevelOne) {
     Shot("level-1-lose");
 }
 
+// Each level as it opens, behind the chase camera of the vehicle that drives first.
+class LevelStartShot : public LevelShot, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LevelStartShot, ShowsTheYardFromTheChaseCamera) {
+    if (!window) return;
+    const int level = GetParam();
+    ASSERT_NE(EnterLevel(t, level), nullptr);
+    PhysicsSeconds(t, 1.0f);
+    Texture2D* start = Shot("level-" + std::to_string(level));
+    const Color sky = start->GetPixel(kShotWidth / 2, kShotHeight - 4);
+    EXPECT_GT(sky.b, sky.r);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelStartShot, ::testing::Range(2, 25),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
 }  // namespace
 }  // namespace game_testing
