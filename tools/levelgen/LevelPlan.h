@@ -46,8 +46,9 @@ struct Unit {
     std::string tag;       // the root's tag ("" keeps the template's)
     P2 at;
     float yaw = 0;
-    bool arrow = false;    // carries the guide arrow over the level's targets
+    bool arrow = false;    // carries the guide arrow over the level's targets (and drives)
     float y = 0.7f;        // height the root starts at
+    bool sensor = false;   // carries the hit sensor (hit sounds, the river loses)
 };
 
 // One drive of the route: while the level's stage is `stage` (its target number), the driven
@@ -91,7 +92,7 @@ struct Barrier {
     P2 at;
     float yaw = 0;
     float length = 3.0f;
-    bool hazard = false;  // touching it loses the level
+    bool hazard = false;  // a concrete obstacle the digger must not touch (it loses the level)
 };
 
 // A hump across the way: up a slope, a flat top, down again, along `yaw`.

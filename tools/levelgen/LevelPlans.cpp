@@ -26,6 +26,9 @@ const char* const kStandingDigger = "Vehicles/Digger";
 const char* const kDumpTruck = "Vehicles/DumpTruck";
 const char* const kStonePile = "Machines/StonePile";
 const char* const kRubbishBox = "Machines/RubbishBox";
+const char* const kBlinker = "Machines/Blinker";
+const char* const kRiver = "Machines/River";
+const char* const kBarrierArm = "Machines/BarrierArm";
 // How far behind each one's origin its bed sensor sits.
 constexpr float kDiggerBed = 1.15f;
 constexpr float kDumpTruckBed = 1.275f;
@@ -115,8 +118,10 @@ struct Knobs {
     float flank, back;
     float coneHalf;  // half width of the coned lanes
     bool chicane;
-    bool hazards;
+    bool hazards;    // the chicane's blocks lose the level for the digger that touches one
     bool hump;
+    bool river;      // a river along the yard's east side
+    int cones;       // cones per side along the approaches
 };
 
 Knobs KnobsFor(int level) {
@@ -126,8 +131,10 @@ Knobs KnobsFor(int level) {
     k.back = 5.4f - 1.6f * t;
     k.coneHalf = 3.6f - 0.9f * t;
     k.chicane = level >= 8;
-    k.hazards = false;
+    k.hazards = level >= 14;
     k.hump = level % 4 == 1 || level >= 20;
+    k.river = level >= 20;
+    k.cones = 2 + level / 5;
     return k;
 }
 
@@ -156,6 +163,12 @@ Quarry MakeQuarry(LevelPlan& p, float x, float z, const std::string& diggerName,
     pile.y = 0;
     p.units.push_back(pile);
     p.barriers.push_back({{x + 3.1f, z + 11.5f}, 90.0f, 16.0f});
+    Unit blinker;
+    blinker.file = kBlinker;
+    blinker.name = "Blinker";
+    blinker.at = {x - 3.0f, z + 9.5f};
+    blinker.y = 0;
+    p.units.push_back(blinker);
     p.containers.push_back({{x - 4.4f, z + 1.0f}, 90.0f, "ContainerGreen"});
     p.containers.push_back({{x + 10.6f, z + 1.0f}, 90.0f, "ContainerBlue"});
     return q;
@@ -171,7 +184,13 @@ void ConeLane(LevelPlan& p, float x, float z0, float z1, float half, int perSide
 // east 10 m further north. Drives weave through them north (`ChicaneNorth`, from z - 6 to
 // z + 20) or south (`ChicaneSouth`, the same stretch the other way).
 constexpr float kChicaneZ = 26.0f;
-void LaneChicane(LevelPlan& p, float lane, float z, float half) {
+void LaneChicane(LevelPlan& p, float lane, float z, float half, bool hazards) {
+    if (hazards) {
+        // The obstacle blocks are 3 m long; they stand as far into the lane as the barriers.
+        p.barriers.push_back({{lane - half + 0.9f, z}, 90.0f, 3.0f, true});
+        p.barriers.push_back({{lane + half - 0.9f, z + 10.0f}, 90.0f, 3.0f, true});
+        return;
+    }
     p.barriers.push_back({{lane - half + 1.2f, z}, 90.0f, 2.4f});
     p.barriers.push_back({{lane + half - 1.2f, z + 10.0f}, 90.0f, 2.4f});
 }
@@ -195,6 +214,7 @@ void HumpOnLane(LevelPlan& p, float x, float z, float yaw) { p.humps.push_back({
 
 Unit Vehicle(const char* file, const std::string& name, const std::string& tag, P2 at, float yaw, bool arrow) {
     Unit u;
+    u.sensor = arrow;
     u.file = file;
     u.name = name;
     u.tag = tag;
@@ -230,6 +250,7 @@ LevelPlan FirstLevel(int level, int side, float rowZ, const char* file, const ch
     p.bays = {b};
     p.targets = {0};
     p.units.insert(p.units.end(), {Vehicle(file, tag, tag, {0, -18}, 0, true)});
+    p.units.back().sensor = false;
     Path path({0, -18}, 0);
     path.ToZ(-10);
     OntoRow(path, 0, rowZ, b.yaw);
@@ -329,14 +350,43 @@ LevelPlan Quarrying(int level, int shape, int variant) {
     const float tipOut = tipSide > 0 ? 14.0f : 8.0f;
     const float tipRun = tipOut + 13.0f;
     Bay tip = RowBay(lane, tipSide, tipZ, k.flank, k.back, "ContainerRed", tipOut);
-    if (shape >= 6) TipSkip(p, tip);
+    if (shape >= 6 && shape != 9) TipSkip(p, tip);
     ConeLane(p, lane, -15, -13, k.coneHalf, 2);
     if (k.hump) p.humps.push_back({{lane, -6.0f}, 0, 6.0f, 0.45f, 4.0f, 3.0f});
     const bool chicane = k.chicane && shape >= 6 && shape <= 9;
-    if (chicane) LaneChicane(p, lane, kChicaneZ, k.coneHalf);
+    if (chicane) LaneChicane(p, lane, kChicaneZ, k.coneHalf, k.hazards);
     // The truck's pit, and where a truck backing out of it ends up (nose west).
     const Bay truckPitAt = MakeQuarryGhost(lane, qz);
     const P2 truckOut = BackOutOfPit(truckPitAt, kDumpTruckBed, 1).back();
+
+    // Cones between the lanes up to the pits, and along the tip's row on the side away from
+    // the turn onto it.
+    ConeLane(p, lane, qz - 20.0f, qz - 7.0f, k.coneHalf, k.cones);
+    p.cones.push_back({{lane + kTruckFromDigger.x + k.coneHalf, qz - 20.0f}, {lane + kTruckFromDigger.x + k.coneHalf, qz - 7.0f}, k.cones});
+    if (shape != 9) {
+        // From the lane out to where the truck turns to back in, clear of the lanes north.
+        const float far = tip.at.x - tipSide * (tipRun + 2.0f);
+        for (float x = lane - tipSide * 3.5f; (x - far) * tipSide > 0; x -= tipSide * 3.0f)
+            if (std::fabs(x - (lane + kTruckFromDigger.x)) > 2.8f) p.cones.push_back({{x, tipZ - k.coneHalf - 0.6f}, {x, tipZ - k.coneHalf - 0.6f}, 1});
+    }
+    if (k.river) {
+        Unit river;
+        river.file = kRiver;
+        river.name = "River";
+        river.at = {28.0f, qz * 0.5f};
+        river.y = 0;
+        p.units.push_back(river);
+    }
+    if (level >= 16) {
+        // The yard's side gate, its arm going up and down; no route passes it.
+        Unit arm;
+        arm.file = kBarrierArm;
+        arm.name = "BarrierArm";
+        arm.at = {-29.0f, -10.0f};
+        arm.yaw = 90;
+        arm.y = 0;
+        p.units.push_back(arm);
+    }
 
     switch (shape) {
         case 3: {  // the truck parks beside the standing digger, which loads it

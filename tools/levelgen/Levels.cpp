@@ -99,6 +99,7 @@ void AddUnit(const fs::path& assets, Yard& y, const Unit& u, const std::vector<i
     const auto copied = d.Copy(assets / "Resources" / (u.file + ".json"), y.root, At(u.at.x, u.y, u.at.z, u.yaw), u.name);
     const int root = Named(copied, u.name);
     if (!u.tag.empty()) d.Tag(root, u.tag);
+    if (u.sensor) d.Component(root, "HitOther02");
     if (const int bed = Named(copied, "CarBox")) d.Component(bed, "CollectRubbishes");
     const int arrow = Named(copied, "Arrow");
     if (!u.arrow || arrow == 0) return;
@@ -262,8 +263,10 @@ void WriteLevel(const fs::path& assets, const fs::path& routes, const LevelPlan&
             Cone(y, c.a.x + (c.b.x - c.a.x) * t, c.a.z + (c.b.z - c.a.z) * t);
         }
     for (const Barrier& b : p.barriers) {
-        const int o = Block(y, b.hazard ? "Hazard" : "Barrier", b.at.x, b.at.z, {0.6f, 0.9f, b.length}, b.yaw, b.hazard ? "Gate" : "Concrete");
-        if (b.hazard) d.Component(o, "JingtaiBody");
+        if (b.hazard)
+            d.Copy(assets / "Resources" / "Machines" / "Obstacle.json", root, At(b.at.x, 0, b.at.z, b.yaw), "Obstacle");
+        else
+            Block(y, "Barrier", b.at.x, b.at.z, {0.6f, 0.9f, b.length}, b.yaw, "Concrete");
     }
     if (p.loader.present) {
         // Its buttons sit with the display, so the copy stays at the origin and its rig moves.
