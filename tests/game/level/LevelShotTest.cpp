@@ -84,6 +84,45 @@ TEST_F(LevelShot, LoseScreenOverLevelOne) {
     Shot("level-1-lose");
 }
 
+// The machines at work where the levels put them: the digger swung over the truck it loads
+// (level 4, once it has parked by the pile), and the dump truck tipping into the skip (level 5,
+// once the loader has filled it and it has backed into the tip).
+struct MachineMoment {
+    int level;
+    int takeovers;  // times the game takes the controls before the picture
+    float after;    // seconds after the last of them
+    const char* name;
+    const char* label;
+};
+
+class MachineShot : public LevelShot, public ::testing::WithParamInterface<MachineMoment> {};
+
+TEST_P(MachineShot, ShowsTheMachineAtWork) {
+    if (!window) return;
+    const MachineMoment m = GetParam();
+    Car* car = EnterLevel(t, m.level);
+    ASSERT_NE(car, nullptr);
+    Undrawn();
+    Autopilot* pilot = StartAutopilot(car, m.level);
+    int takeovers = m.takeovers;
+    bool control = true;
+    for (int i = 0; i < 20000 && takeovers > 0; ++i) {
+        t.Step(0.02f);
+        const bool now = MyGameManager::GetInstance()->isCanControll;
+        if (control && !now) --takeovers;
+        control = now;
+    }
+    ASSERT_EQ(takeovers, 0) << pilot->where();
+    PhysicsSeconds(t, m.after);
+    Shot(m.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MachineShot,
+                         ::testing::Values(MachineMoment{4, 1, 11.0f, "level-4-loading", "DiggerLoadingTheTruck"},
+                                           MachineMoment{5, 1, 6.0f, "level-5-loaded", "LoaderFillingTheTruck"},
+                                           MachineMoment{5, 2, 1.4f, "level-5-tipping", "TruckTippingIntoTheSkip"}),
+                         [](const ::testing::TestParamInfo<MachineMoment>& info) { return std::string(info.param.label); });
+
 // Each level as it opens, behind the chase camera of the vehicle that drives first.
 class LevelStartShot : public LevelShot, public ::testing::WithParamInterface<int> {};
 
