@@ -121,6 +121,8 @@ struct LevelPlan {
     P2 yardHalf{22, 24};
     std::string building = "WarehouseWall";
     std::string comment;
+    // Laid out mirrored east for west: the diggers then swing left to their trucks.
+    bool mirrored = false;
 };
 
 std::vector<LevelPlan> LevelPlans();

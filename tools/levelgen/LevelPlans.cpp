@@ -546,6 +546,26 @@ LevelPlan LoaderLevel(int level) {
     return p;
 }
 
+// The same level with east and west swapped.
+void Mirror(LevelPlan& p) {
+    auto flip = [](P2& q) { q.x = -q.x; };
+    auto turn = [](float& yaw) { yaw = std::fmod(360.0f - yaw, 360.0f); };
+    p.mirrored = !p.mirrored;
+    flip(p.yard);
+    for (Bay& b : p.bays) flip(b.at), turn(b.yaw);
+    for (Unit& u : p.units) flip(u.at), turn(u.yaw);
+    for (Stage& s : p.stages) {
+        for (P2& q : s.backOut) flip(q);
+        for (P2& q : s.via) flip(q);
+    }
+    for (ConeLine& c : p.cones) flip(c.a), flip(c.b);
+    for (Barrier& b : p.barriers) flip(b.at), turn(b.yaw);
+    for (Box& c : p.containers) flip(c.at), turn(c.yaw);
+    for (Hump& h : p.humps) flip(h.at), turn(h.yaw);
+    flip(p.loader.at);
+    turn(p.loader.yaw);
+}
+
 }  // namespace
 
 std::vector<LevelPlan> LevelPlans() {
@@ -557,6 +577,8 @@ std::vector<LevelPlan> LevelPlans() {
     plans.push_back(LoaderLevel(5));
     const int shapes[25] = {0, 0, 0, 0, 0, 0, 6, 7, 8, 9, 10, 8, 6, 7, 9, 10, 8, 6, 7, 9, 10, 8, 6, 7, 10};
     for (int level = 6; level <= 24; ++level) plans.push_back(Quarrying(level, shapes[level], level / 2));
+    // Half of each shape's levels are laid out the other way round.
+    for (int level : {3, 7, 11, 12, 14, 15, 18, 21, 22, 24}) Mirror(plans[level - 1]);
     return plans;
 }
 

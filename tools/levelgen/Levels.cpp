@@ -94,12 +94,18 @@ void SpaceProps(Yard& y, const Bay& b) {
 }
 
 // A vehicle or machine from its template; arrow-bearing ones point over the level's targets.
-void AddUnit(const fs::path& assets, Yard& y, const Unit& u, const std::vector<int>& targets) {
+void AddUnit(const fs::path& assets, Yard& y, const Unit& u, const std::vector<int>& targets, bool mirrored) {
     DataDoc& d = y.d;
     const auto copied = d.Copy(assets / "Resources" / (u.file + ".json"), y.root, At(u.at.x, u.y, u.at.z, u.yaw), u.name);
     const int root = Named(copied, u.name);
     if (!u.tag.empty()) d.Tag(root, u.tag);
     if (u.sensor) d.Component(root, "HitOther02");
+    if (const int grab = mirrored ? d.ComponentOf(root, "Grab_Test01") : 0) {
+        // The truck it loads stands on its left: the swing goes the other way and back.
+        d.Set(grab, "xuanZuanDir", -1);
+        d.Set(grab, "xuanZuanTargetAngle", 270.0f);
+        d.Set(grab, "resetZuanDir", 1);
+    }
     if (const int bed = Named(copied, "CarBox")) d.Component(bed, "CollectRubbishes");
     const int arrow = Named(copied, "Arrow");
     if (!u.arrow || arrow == 0) return;
@@ -255,7 +261,7 @@ void WriteLevel(const fs::path& assets, const fs::path& routes, const LevelPlan&
     }
     std::vector<int> targets;
     for (int b : p.targets) targets.push_back(markers.at(b));
-    for (const Unit& u : p.units) AddUnit(assets, y, u, targets);
+    for (const Unit& u : p.units) AddUnit(assets, y, u, targets, p.mirrored);
 
     for (const ConeLine& c : p.cones)
         for (int i = 0; i < c.count; ++i) {

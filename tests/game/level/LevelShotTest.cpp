@@ -85,8 +85,9 @@ TEST_F(LevelShot, LoseScreenOverLevelOne) {
 }
 
 // The machines at work where the levels put them: the digger swung over the truck it loads
-// (level 4, once it has parked by the pile), and the dump truck tipping into the skip (level 5,
-// once the loader has filled it and it has backed into the tip).
+// (level 4, once it has parked by the pile; on level 3, laid out the other way round, it swings
+// left), and the dump truck tipping into the skip (level 5, once the loader has filled it and it
+// has backed into the tip).
 struct MachineMoment {
     int level;
     int takeovers;  // times the game takes the controls before the picture
@@ -119,6 +120,7 @@ TEST_P(MachineShot, ShowsTheMachineAtWork) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, MachineShot,
                          ::testing::Values(MachineMoment{4, 1, 11.0f, "level-4-loading", "DiggerLoadingTheTruck"},
+                                           MachineMoment{3, 1, 11.0f, "level-3-loading", "DiggerSwingingLeftToTheTruck"},
                                            MachineMoment{5, 1, 6.0f, "level-5-loaded", "LoaderFillingTheTruck"},
                                            MachineMoment{5, 2, 1.4f, "level-5-tipping", "TruckTippingIntoTheSkip"}),
                          [](const ::testing::TestParamInfo<MachineMoment>& info) { return std::string(info.param.label); });
