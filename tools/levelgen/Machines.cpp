@@ -330,7 +330,8 @@ void WriteDumpTruck(const fs::path& assets) {
     d.Component(root, "UnloadControl",
                 {{"carriage", Ref(carriage)},
                  {"door", Ref(door)},
-                 {"doorRotationLimit", Vec(1.5f, 39.0f)},
+                 // Half a step off the door's angles, so that it settles at 0 and 39 degrees.
+                 {"doorRotationLimit", Vec(2.25f, 38.25f)},
                  {"support1", supports[0]},
                  {"support2", supports[1]}});
     k.Save("Vehicles/DumpTruck");
@@ -406,6 +407,14 @@ void WriteLoader(const fs::path& assets) {
         d.Tag(piece, "Rubbish");
         d.Component(piece, "BoxCollider", {{"center", Vec(0, 0.22f, 0)}, {"size", Vec(0.55f, 0.45f, 0.5f)}});
     }
+    // The tilt ram, pinned on the arms and aimed at the bucket's top, stretches as it tips.
+    const int tiltAnchor = d.Object("TiltRamAnchor", loader, P({0, 1.75f, 1.0f}));
+    MeshBaker tiltBody, tiltRod;
+    RodZ(tiltBody, {0, 0, 0}, 0.09f, 0.9f, "DiggerDark");
+    RodZ(tiltRod, {0, 0, 0}, 0.05f, 0.9f, "Chrome");
+    const int tiltRodObject = k.Piece("TiltRamRod", bucket, P({0.05f, 0.45f, 0}), tiltRod, "LoaderRamRod");
+    const int tiltBodyObject = k.Piece("TiltRamBody", loader, {}, tiltBody, "LoaderRamBody");
+    d.Component(tiltBodyObject, "TelescopicShaft_1", {{"hydraulicArm_1", Ref(k.T(tiltRodObject))}, {"telescopicShaft_1Pos", Ref(k.T(tiltAnchor))}});
     const int follower = d.Component(loader, "SplineFollower",
                                      {{"path", Ref(d.ComponentOf(path, "SplinePath"))}, {"speed", 0.0f}, {"endBehaviour", "PingPong"},
                                       {"rotateAlongPath", false}});
@@ -451,6 +460,34 @@ void WriteRubbishArm(const fs::path& assets) {
     d.Component(shovel, "ShovelsCollectR");
     (void)craneJib;
     (void)shovels;
+
+    // The lift ram under the jib: body and rod each pinned at one end and aimed at the other.
+    const int ramAnchor = d.Object("JibRamAnchor", root, P({0, 0.35f, 0.25f}));
+    const int ramEnd = d.Object("JibRamEnd", jib, P({0, -0.16f, 1.1f}));
+    MeshBaker ramBody, ramRod;
+    RodZ(ramBody, {0, 0, 0}, 0.08f, 0.8f, "DiggerDark");
+    RodZ(ramRod, {0, 0, 0}, 0.045f, 0.8f, "Chrome");
+    const int bodyObject = k.Piece("JibRamBody", root, {}, ramBody, "ArmRamBody");
+    d.Component(bodyObject, "TelescopicShaft_2", {{"postion", Ref(k.T(ramAnchor))}, {"lookatTarget", Ref(k.T(ramEnd))}});
+    const int rodObject = k.Piece("JibRamRod", root, {}, ramRod, "ArmRamRod");
+    d.Component(rodObject, "TelescopicShaft_2", {{"postion", Ref(k.T(ramEnd))}, {"lookatTarget", Ref(k.T(ramAnchor))}});
+
+    // A hose from the post's top to the shovel, stretching with the arm; it is laid out at its
+    // resting length, where its end piece starts.
+    const Place jibAt = P({0, 1.0f, 0}, {6.3f, 0, 0});
+    const Place shovelAt = P({0, 0, 2.5f}, {0, 90, 60});
+    const V3 mount{0.1f, 0.22f, 0};
+    const V3 hoseFrom{0, 1.35f, -0.12f};
+    const V3 hoseTo = (Mat34::Of(jibAt) * Mat34::Of(shovelAt)).Point(mount);
+    const float hoseLength = std::sqrt((hoseTo[0] - hoseFrom[0]) * (hoseTo[0] - hoseFrom[0]) + (hoseTo[1] - hoseFrom[1]) * (hoseTo[1] - hoseFrom[1]) +
+                                       (hoseTo[2] - hoseFrom[2]) * (hoseTo[2] - hoseFrom[2]));
+    MeshBaker hose, fitting;
+    RodZ(hose, {0, 0, 0}, 0.04f, hoseLength, "DiggerDark");
+    PinZ(fitting, {0, 0, 0}, 0.07f, 0.12f, "Steel");
+    const int hoseMount = d.Object("HoseMount", shovel, P(mount));
+    const int hoseEnd = k.Piece("HoseEnd", root, P(hoseTo), fitting, "ArmHoseEnd");
+    const int hoseObject = k.Piece("Hose", root, P(hoseFrom), hose, "ArmHose");
+    d.Component(hoseObject, "Pipeline01", {{"petroleumPipeline", Ref(hoseEnd)}, {"petroleumPipelinePos", Ref(hoseMount)}});
     k.Save("Machines/RubbishArm");
 
     // Its two buttons, for the level to wire to its arm (WireArmButtons).
@@ -474,10 +511,10 @@ void WriteRubbishArm(const fs::path& assets) {
         s.d.Component(bar, "SpriteScrollbar",
                       {{"thumb", Ref(s.T(thumb))}, {"thumbItem", Ref(item)}, {"trackStart", Vec(0, 1.15f, 0)}, {"trackEnd", Vec(0, -1.15f, 0)}});
         s.d.Component(bar, driver);
-        TextObject(s.d, "Label", sliders, P({x, -0.2f, 0}), "DejaVuSansBold", label, 0.3f, Rgba(1, 1, 1));
+        TextObject(s.d, "Label", sliders, P({x, -0.22f, 0}), "DejaVuSansBold", label, 0.24f, Rgba(1, 1, 1));
     };
-    slider("ShovelSlider", -3.0f, "SHOVEL", "ShovelsControlSlider");
-    slider("JibSlider", -1.9f, "ARM", "CraneJibControlSlider");
+    slider("ShovelSlider", -3.2f, "SHOVEL", "ShovelsControlSlider");
+    slider("JibSlider", -1.8f, "ARM", "CraneJibControlSlider");
     s.Save("Machines/ArmSliders");
 }
 
