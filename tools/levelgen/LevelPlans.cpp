@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "tools/levelgen/LevelPlan.h"
 
@@ -113,9 +114,9 @@ P2 Parked(const Bay& b, float bed) { return Add(b.at, Forward(b.yaw), bed); }
 P2 DiggerIn(const Bay& b) { return Parked(b, kDiggerBed); }
 P2 TruckIn(const Bay& b) { return Parked(b, kDumpTruckBed); }
 
-// How hard a level is, from 3 to 24: tighter spaces, walls closer behind, more in the way.
+// How hard a level is, from 3 to 24: tighter spaces, narrower lanes, more in the way.
 struct Knobs {
-    float flank, back;
+    float flank;     // the tip's flanking containers from its axis
     float coneHalf;  // half width of the coned lanes
     bool chicane;
     bool hazards;    // the chicane's blocks lose the level for the digger that touches one
@@ -128,7 +129,6 @@ Knobs KnobsFor(int level) {
     const float t = std::clamp((level - 3) / 21.0f, 0.0f, 1.0f);
     Knobs k;
     k.flank = 4.6f - 1.3f * t;
-    k.back = 5.4f - 1.6f * t;
     k.coneHalf = 3.6f - 0.9f * t;
     k.chicane = level >= 8;
     k.hazards = level >= 14;
@@ -212,6 +212,18 @@ void ChicaneSouth(Path& path, float z) {
 
 void HumpOnLane(LevelPlan& p, float x, float z, float yaw) { p.humps.push_back({{x, z}, yaw, 6.0f, 0.45f, 4.0f, 3.0f}); }
 
+// One drive of the route (see Stage).
+Stage Drive(int stage, const char* vehicle, std::vector<P2> backOut, std::vector<P2> via, int bay, float run) {
+    Stage s;
+    s.stage = stage;
+    s.vehicle = vehicle;
+    s.backOut = std::move(backOut);
+    s.via = std::move(via);
+    s.bay = bay;
+    s.run = run;
+    return s;
+}
+
 Unit Vehicle(const char* file, const std::string& name, const std::string& tag, P2 at, float yaw, bool arrow) {
     Unit u;
     u.sensor = arrow;
@@ -254,45 +266,11 @@ LevelPlan FirstLevel(int level, int side, float rowZ, const char* file, const ch
     Path path({0, -18}, 0);
     path.ToZ(-10);
     OntoRow(path, 0, rowZ, b.yaw);
-    p.stages = {{1, file, {}, path.pts, 0, 21.0f}};
+    p.stages = {Drive(1, file, {}, path.pts, 0, 21.0f)};
     for (float z = -16; z <= 0; z += 4) p.cones.push_back({{3.4f * side, z}, {3.4f * side, z}, 1});
     p.cones.push_back({{-3.4f * side, -14}, {-3.4f * side, -8}, 2});
     p.cones.push_back({{4.2f * side, rowZ - 7.6f}, {4.2f * side, rowZ - 7.6f}, 1});
     p.containers.push_back({{8.3f * side, rowZ + 7.4f}, 0, "ContainerBlue"});
-    return p;
-}
-
-// A reversed space on a cross row north of the start; the lane to it coned, with a chicane
-// and a hump as the level asks.
-struct RowCourse {
-    float rowZ;
-    int side;
-    float lane = 0;
-};
-
-LevelPlan SingleSpace(int level, const char* file, const char* tag, RowCourse c, const std::string& comment) {
-    const Knobs k = KnobsFor(level);
-    LevelPlan p;
-    p.level = level;
-    p.comment = comment;
-    p.yard = {0, (c.rowZ - 22) / 2 + 6};
-    p.yardHalf = {24, (c.rowZ + 22) / 2 + 10};
-    Bay b = RowBay(c.lane, c.side, c.rowZ, k.flank, k.back, level % 2 ? "ContainerRed" : "ContainerBlue");
-    TipSkip(p, b);
-    p.bays = {b};
-    p.targets = {0};
-    p.units.insert(p.units.end(), {Vehicle(file, tag, tag, {c.lane, -18}, 0, true)});
-    Path path({c.lane, -18}, 0);
-    path.ToZ(-12);
-    ConeLane(p, c.lane, -14, c.rowZ - 14, k.coneHalf, 5);
-    if (k.hump) {
-        HumpOnLane(p, c.lane, -2, 0);
-        path.ToZ(-2);
-    }
-    OntoRow(path, 0, c.rowZ, b.yaw);
-    p.stages = {{1, file, {}, path.pts, 0, 21.0f}};
-    // Something across the row's far end.
-    p.containers.push_back({{c.lane - 20.0f * c.side, c.rowZ}, 90, "ContainerGreen"});
     return p;
 }
 
@@ -349,10 +327,10 @@ LevelPlan Quarrying(int level, int shape, int variant) {
     // An east tip stands beyond the trucks' lane up to the quarry.
     const float tipOut = tipSide > 0 ? 14.0f : 8.0f;
     const float tipRun = tipOut + 13.0f;
-    Bay tip = RowBay(lane, tipSide, tipZ, k.flank, k.back, "ContainerRed", tipOut);
+    Bay tip = RowBay(lane, tipSide, tipZ, k.flank, 0, "ContainerRed", tipOut);
     if (shape >= 6 && shape != 9) TipSkip(p, tip);
     ConeLane(p, lane, -15, -13, k.coneHalf, 2);
-    if (k.hump) p.humps.push_back({{lane, -6.0f}, 0, 6.0f, 0.45f, 4.0f, 3.0f});
+    if (k.hump) HumpOnLane(p, lane, -6.0f, 0);
     const bool chicane = k.chicane && shape >= 6 && shape <= 9;
     if (chicane) LaneChicane(p, lane, kChicaneZ, k.coneHalf, k.hazards);
     // The truck's pit, and where a truck backing out of it ends up (nose west).
@@ -399,7 +377,7 @@ LevelPlan Quarrying(int level, int shape, int variant) {
             Path path({lane + kTruckLane, -18}, 0);
             path.ToZ(qz - 18.0f);
             ConeLane(p, lane + kTruckLane, -4, qz - 16.0f, k.coneHalf, 5);
-            p.stages = {{1, kDumpTruck, {}, path.pts, 0, 14.0f}};
+            p.stages = {Drive(1, kDumpTruck, {}, path.pts, 0, 14.0f)};
             break;
         }
         case 4: {  // the digger to its pit, where it loads the waiting truck
@@ -410,7 +388,7 @@ LevelPlan Quarrying(int level, int shape, int variant) {
             p.units.insert(p.units.end(), {Vehicle(kDigger, "Digger", "Car", {lane, -18}, 0, true),
                        Vehicle(kDumpTruck, "Truck", "Car02", TruckIn(q.truckPit), 0, false)});
             ConeLane(p, lane, 2, qz - 16.0f, k.coneHalf, 5);
-            p.stages = {{1, kDigger, {}, UpTheLane(lane, -18, k, chicane), 0, 14.0f}};
+            p.stages = {Drive(1, kDigger, {}, UpTheLane(lane, -18, k, chicane), 0, 14.0f)};
             break;
         }
         case 6: {  // the digger parks and loads the parked truck; the truck tips
@@ -420,8 +398,8 @@ LevelPlan Quarrying(int level, int shape, int variant) {
             p.targets = {0, 1};
             p.units.insert(p.units.end(), {Vehicle(kDigger, "Digger", "Car", {lane, -18}, 0, true),
                        Vehicle(kDumpTruck, "Truck", "Car02", TruckIn(q.truckPit), 0, true)});
-            p.stages = {{1, kDigger, {}, UpTheLane(lane, -18, k, chicane), 0, 14.0f},
-                        {2, kDumpTruck, BackOutOfPit(q.truckPit, kDumpTruckBed, 1), QuarryToTip(truckOut, lane, tip, chicane), 1, tipRun}};
+            p.stages = {Drive(1, kDigger, {}, UpTheLane(lane, -18, k, chicane), 0, 14.0f),
+                        Drive(2, kDumpTruck, BackOutOfPit(q.truckPit, kDumpTruckBed, 1), QuarryToTip(truckOut, lane, tip, chicane), 1, tipRun)};
             break;
         }
         case 7: {  // the truck pulls in beside the standing digger
@@ -433,8 +411,8 @@ LevelPlan Quarrying(int level, int shape, int variant) {
                        Vehicle(kDumpTruck, "Truck", "Car02", {lane + kTruckLane, -18}, 0, true)});
             Path path({lane + kTruckLane, -18}, 0);
             path.ToZ(qz - 18.0f);
-            p.stages = {{1, kDumpTruck, {}, path.pts, 0, 14.0f},
-                        {2, kDumpTruck, BackOutOfPit(q.truckPit, kDumpTruckBed, 1), QuarryToTip(truckOut, lane, tip, chicane), 1, tipRun}};
+            p.stages = {Drive(1, kDumpTruck, {}, path.pts, 0, 14.0f),
+                        Drive(2, kDumpTruck, BackOutOfPit(q.truckPit, kDumpTruckBed, 1), QuarryToTip(truckOut, lane, tip, chicane), 1, tipRun)};
             break;
         }
         case 8: {  // the digger to its pit, then the truck beside it
@@ -448,9 +426,9 @@ LevelPlan Quarrying(int level, int shape, int variant) {
             truck.ToZ(-16);
             truck.Shift(-2.0f);
             truck.ToZ(qz - 18.0f);
-            p.stages = {{1, kDigger, {}, UpTheLane(lane, -18, k, chicane), 0, 14.0f},
-                        {2, kDumpTruck, {}, truck.pts, 1, 14.0f},
-                        {3, kDumpTruck, BackOutOfPit(q.truckPit, kDumpTruckBed, 1), QuarryToTip(truckOut, lane, tip, chicane), 2, tipRun}};
+            p.stages = {Drive(1, kDigger, {}, UpTheLane(lane, -18, k, chicane), 0, 14.0f),
+                        Drive(2, kDumpTruck, {}, truck.pts, 1, 14.0f),
+                        Drive(3, kDumpTruck, BackOutOfPit(q.truckPit, kDumpTruckBed, 1), QuarryToTip(truckOut, lane, tip, chicane), 2, tipRun)};
             break;
         }
         case 9: {  // the digger loads two trucks
@@ -472,13 +450,13 @@ LevelPlan Quarrying(int level, int shape, int variant) {
             path.ToZ(second.z - 16.0f);
             path.Turn(1, 7.5f, 180.0f);  // round to the north, onto its pit's line
             path.Go(2.0f);
-            p.stages = {{1, kDigger, {}, UpTheLane(lane, -18, k, chicane), 0, 14.0f}, {2, kDigger, out, path.pts, 1, 10.0f}};
+            p.stages = {Drive(1, kDigger, {}, UpTheLane(lane, -18, k, chicane), 0, 14.0f), Drive(2, kDigger, out, path.pts, 1, 10.0f)};
             break;
         }
         case 10: {  // loaded at the start, tip, loaded again, tip again
             p.comment = "loaded by the first digger at the start, the truck tips at the first site, is loaded again by the second digger and tips at the last";
             Quarry q = MakeQuarry(p, lane, qz, "Pit01", false, false, "TrueParkingSpace_truck02", false, false);
-            Bay firstTip = RowBay(lane, -tipSide, 16.0f, k.flank + 0.3f, k.back, "ContainerGreen");
+            Bay firstTip = RowBay(lane, -tipSide, 16.0f, k.flank + 0.3f, 4.6f, "ContainerGreen");
             firstTip.name = "TrueParkingSpace_truck01";
             firstTip.main = false;
             // The first digger works a pit of its own by the start, the truck beside it.
@@ -502,9 +480,9 @@ LevelPlan Quarrying(int level, int shape, int variant) {
             toQuarry.ToZ(firstTip.at.z + 12.0f);
             toQuarry.Shift(kTruckLane);
             toQuarry.ToZ(qz - 18.0f);
-            p.stages = {{1, kDumpTruck, out1, toFirst.pts, 0, 21.0f},
-                        {2, kDumpTruck, {}, toQuarry.pts, 1, 14.0f},
-                        {3, kDumpTruck, BackOutOfPit(q.truckPit, kDumpTruckBed, 1), QuarryToTip(truckOut, lane, tip, chicane), 2, tipRun}};
+            p.stages = {Drive(1, kDumpTruck, out1, toFirst.pts, 0, 21.0f),
+                        Drive(2, kDumpTruck, {}, toQuarry.pts, 1, 14.0f),
+                        Drive(3, kDumpTruck, BackOutOfPit(q.truckPit, kDumpTruckBed, 1), QuarryToTip(truckOut, lane, tip, chicane), 2, tipRun)};
             break;
         }
         default:
@@ -524,13 +502,13 @@ LevelPlan LoaderLevel(int level) {
     p.yardHalf = {26, 38};
     p.building = "BrickWall";
     Bay load = Pit(0, 14.0f, "LoadingPoint", false, false);
-    Bay tip = RowBay(0, 1, 40.0f, k.flank, k.back, "ContainerRed");
+    Bay tip = RowBay(0, 1, 40.0f, k.flank, 0, "ContainerRed");
     TipSkip(p, tip);
     tip.targetName = "ConstructionPos02";
     p.bays = {load, tip};
     p.targets = {0};
     p.units.push_back(Vehicle(kDumpTruck, "Truck", "Car02", {0, -18}, 0, true));
-    p.humps.push_back({{0, -6.0f}, 0, 6.0f, 0.45f, 4.0f, 3.0f});
+    HumpOnLane(p, 0, -6.0f, 0);
     ConeLane(p, 0, -15, 2, k.coneHalf, 5);
     // The loader comes in from the east; its bucket stops over the waiting truck's bed.
     p.loader = {true, {load.at.x + 9.9f, load.at.z}, 270.0f, 0, 1};
@@ -539,9 +517,9 @@ LevelPlan LoaderLevel(int level) {
     toLoad.ToZ(0);
     Path toTip(TruckIn(load), 0);
     OntoRow(toTip, 0, tip.at.z, tip.yaw);
-    Stage loading{1, kDumpTruck, {}, toLoad.pts, 0, 10.0f};
+    Stage loading = Drive(1, kDumpTruck, {}, toLoad.pts, 0, 10.0f);
     loading.press = "LoaderForward";
-    p.stages = {loading, {1, kDumpTruck, {}, toTip.pts, 1, 21.0f}};
+    p.stages = {loading, Drive(1, kDumpTruck, {}, toTip.pts, 1, 21.0f)};
     p.containers.push_back({{-20.0f, 40.0f}, 90, "ContainerGreen"});
     return p;
 }
