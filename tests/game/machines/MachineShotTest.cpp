@@ -161,7 +161,8 @@ TEST_F(MachineShot, TheDiggerScoopsThePileAndLoadsTheTruck) {
     EXPECT_GT(inBed.y, 0.6f) << "y " << inBed.y;
     EXPECT_LT(inBed.y, 1.7f) << "y " << inBed.y;
     for (MeshRenderer* stone : Child(truck, "BedStones")->GetComponentsInChildren<MeshRenderer>(true)) EXPECT_TRUE(stone->enabled());
-    PhysicsSeconds(t, 1.0f);
+    Watch(digger, 20.0f, 13.0f, 12.0f);  // round to where the yard's tree does not hide the shovel
+    PhysicsSeconds(t, 3.0f);
     Shot("digger-done");
 }
 
