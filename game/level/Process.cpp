@@ -1,20 +1,30 @@
 #include "game/level/Process.h"
 
 #include "game/flow/MyGameManager.h"
+#include "game/level/RubbishBox.h"
 #include "platform/base/Mathf.h"
+#include "platform/runtime/Find.h"
 #include "platform/runtime/Time.h"
 #include "platform/sprite2d/ClippedSprite.h"
 #include "platform/tween/ClassicTween.h"
 
 using namespace platform;
 
-float Process::CollectedFraction() {
+float Process::ShareOf(int collected) {
     const MyGameManager* gm = MyGameManager::GetInstance();
     if (gm->curLevelTotalNum <= 0) return 0.0f;
-    return Mathf::Clamp01(static_cast<float>(gm->collectRubbishes.size()) / static_cast<float>(gm->curLevelTotalNum));
+    return Mathf::Clamp01(static_cast<float>(collected) / static_cast<float>(gm->curLevelTotalNum));
+}
+
+float Process::CollectedFraction() const {
+    if (const RubbishBox* b = box.get()) return ShareOf(b->count());
+    return ShareOf(static_cast<int>(MyGameManager::GetInstance()->collectRubbishes.size()));
 }
 
 void Process::Awake() { sp = GetComponent<BaseSprite>(); }
+
+// The display builds the level when it is created, so its box is there by now.
+void Process::Start() { box = FindObjectOfType<RubbishBox>(); }
 
 void Process::Update() {
     rect.height = Mathf::Lerp(rect.height, CollectedFraction(), Time::deltaTime());

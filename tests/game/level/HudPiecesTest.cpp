@@ -11,7 +11,9 @@
 #include "game/level/CollectRubbishes.h"
 #include "game/level/DecreaseTime.h"
 #include "game/level/Process.h"
+#include "game/level/RubbishBox.h"
 #include "game/level/UIItemTool01.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/sprite2d/ClickableItem.h"
 #include "platform/sprite2d/ClippedSprite.h"
@@ -42,8 +44,7 @@ class RubbishFraction : public HudPieces, public ::testing::WithParamInterface<F
 
 TEST_P(RubbishFraction, ShareOfTheRequirement) {
     Game()->curLevelTotalNum = GetParam().required;
-    Collected(GetParam().collected);
-    EXPECT_FLOAT_EQ(Process::CollectedFraction(), GetParam().fraction);
+    EXPECT_FLOAT_EQ(Process::ShareOf(GetParam().collected), GetParam().fraction);
 }
 
 INSTANTIATE_TEST_SUITE_P(Requirements, RubbishFraction,
@@ -68,6 +69,26 @@ TEST_F(HudPieces, TheRubbishBarBlinksWhileAlmostEmptyAndStopsAsItFills) {
     EXPECT_EQ(clip->color(), Color::white());
     t.StepSeconds(3.0f);
     EXPECT_NEAR(clip->clipRect().height, 1.0f, 0.1f);
+}
+
+// The box counts what lies in it; the run state's list, which nothing fills in a level with a
+// box, must not keep the bar empty and blinking.
+TEST_F(HudPieces, TheRubbishBarReadsWhatLiesInTheLevelsBox) {
+    Game()->curLevel = 4;  // three pieces required
+    auto* box = GameObject::Create("RubbishBox")->AddComponent<RubbishBox>();
+    GameObject* go = GameObject::Create("RubbishBar");
+    auto* clip = go->AddComponent<ClippedSprite>();
+    auto* bar = go->AddComponent<Process>();
+    bar->cs = clip;
+    t.Step();
+    GameObject* sack = GameObject::Create("Sack");
+    sack->tag("Rubbish");
+    box->OnTriggerEnter(sack->AddComponent<BoxCollider>());
+    EXPECT_TRUE(Game()->collectRubbishes.empty());
+    EXPECT_FLOAT_EQ(bar->CollectedFraction(), 1.0f / 3.0f);
+    t.StepSeconds(6.0f);
+    EXPECT_NEAR(clip->clipRect().height, 1.0f / 3.0f, 0.01f);
+    EXPECT_FALSE(bar->isBlinking());
 }
 
 TEST_F(HudPieces, AHeldToolItemKeepsADragFromTurningTheCamera) {

@@ -32,7 +32,7 @@ struct GradeCase {
 
 const GradeCase kGrades[] = {
     {"Straight", 0.0f, 3, 1.0f, 1.0f, true},
-    {"JustUnderFour", 4.99f, 3, 1.0f, 1.0f, true},
+    {"JustUnderFive", 4.99f, 3, 1.0f, 1.0f, true},
     {"Five", 5.0f, 3, 1.0f, 0.9f, true},
     {"JustUnderTen", 9.99f, 3, 1.0f, 0.9f, true},
     {"Ten", 10.0f, 2, 0.9f, 0.9f, true},
