@@ -74,9 +74,9 @@ struct RenderSystem::SortEntry {
     std::uint32_t vertexCount;  // stream items: vertices in the stream scratch
 
     // Opaque: by queue, then state (shader, material), then front to back. Transparent: by
-    // queue, sorting layer and order, then back to front. Ties go by state, then by renderer
-    // (the one made first draws first) and sub-mesh, which do not change from frame to frame
-    // (the renderers' own list does).
+    // queue, sorting layer and order, then back to front. Ties go by renderer (the one made
+    // first draws first, so at one depth the later one shows on top) and sub-mesh, which do
+    // not change from frame to frame (the renderers' own list does).
     static bool Before(const SortEntry& a, const SortEntry& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.queue <= RenderQueue::GeometryLast) {
@@ -87,8 +87,6 @@ struct RenderSystem::SortEntry {
             if (a.layer != b.layer) return a.layer < b.layer;
             if (a.order != b.order) return a.order < b.order;
             if (a.depth != b.depth) return a.depth > b.depth;
-            if (a.shader != b.shader) return a.shader < b.shader;
-            if (a.material != b.material) return a.material < b.material;
         }
         // Instance ids count down as objects are made: the older renderer first.
         if (a.renderer != b.renderer) return a.renderer > b.renderer;
@@ -497,35 +495,54 @@ void RenderSystem::AddMeshItems(const Renderer& r, const Mesh& mesh, const Matri
     }
 }
 
+const Mesh::StreamCopy& RenderSystem::StreamCopyOf(const Mesh& mesh) {
+    Mesh::StreamCopy& copy = mesh.streamCopy;
+    if (copy.version == mesh.version() && !copy.subMeshStart.empty()) return copy;
+    copy.version = mesh.version();
+    const auto& pos = mesh.vertices();
+    const auto& uv = mesh.uv();
+    const auto& col = mesh.colors();
+    copy.vertices.resize(pos.size());
+    for (std::size_t i = 0; i < pos.size(); ++i)
+        copy.vertices[i] = DrawVertex{pos[i], i < uv.size() ? uv[i] : Vector2::zero(), i < col.size() ? Color32(col[i]) : Color32(255, 255, 255, 255)};
+    copy.indices.clear();
+    copy.subMeshStart.clear();
+    for (int s = 0; s < mesh.subMeshCount(); ++s) {
+        copy.subMeshStart.push_back(static_cast<std::uint32_t>(copy.indices.size()));
+        for (int index : mesh.GetTriangles(s)) copy.indices.push_back(static_cast<std::uint32_t>(index));
+    }
+    copy.subMeshStart.push_back(static_cast<std::uint32_t>(copy.indices.size()));
+    return copy;
+}
+
 void RenderSystem::AddStreamedMesh(const Renderer& r, const Mesh& mesh, const Matrix4x4& model, const DrawItem& state, int subMesh,
                                    std::uint32_t& meshBase, const Material* material, float depth) {
+    const Mesh::StreamCopy& copy = StreamCopyOf(mesh);
     // The vertices once for all the mesh's sub-meshes, in world space as the model matrix would
     // put them; each sub-mesh's item reaches back to them.
     if (meshBase == ~0u) {
         meshBase = static_cast<std::uint32_t>(m_streamVertices.size());
-        const auto& pos = mesh.vertices();
-        const auto& uv = mesh.uv();
-        const auto& col = mesh.colors();
-        const std::size_t n = pos.size();
+        const std::size_t n = copy.vertices.size();
         m_streamVertices.resize(meshBase + n);
         DrawVertex* out = m_streamVertices.data() + meshBase;
+        const DrawVertex* in = copy.vertices.data();
         const Matrix4x4& m = model;
         for (std::size_t i = 0; i < n; ++i) {
             // MultiplyPoint3x4, written out: this loop runs over every streamed vertex each frame.
-            const Vector3& p = pos[i];
+            const Vector3& p = in[i].position;
             out[i].position = Vector3(m.m00 * p.x + m.m01 * p.y + m.m02 * p.z + m.m03, m.m10 * p.x + m.m11 * p.y + m.m12 * p.z + m.m13,
                                       m.m20 * p.x + m.m21 * p.y + m.m22 * p.z + m.m23);
-            out[i].uv = i < uv.size() ? uv[i] : Vector2::zero();
-            out[i].color = i < col.size() ? Color32(col[i]) : Color32(255, 255, 255, 255);
+            out[i].uv = in[i].uv;
+            out[i].color = in[i].color;
         }
     }
     DrawItem item = state;
     item.mesh = 0;
     item.baseVertex = meshBase;
     item.firstIndex = static_cast<std::uint32_t>(m_streamIndices.size());
-    const std::vector<int>& triangles = mesh.GetTriangles(subMesh);
-    item.indexCount = static_cast<std::uint32_t>(triangles.size());
-    for (int index : triangles) m_streamIndices.push_back(static_cast<std::uint32_t>(index));
+    const std::uint32_t first = copy.subMeshStart[static_cast<std::size_t>(subMesh)];
+    item.indexCount = copy.subMeshStart[static_cast<std::size_t>(subMesh) + 1] - first;
+    m_streamIndices.insert(m_streamIndices.end(), copy.indices.begin() + first, copy.indices.begin() + first + item.indexCount);
     Push(item, material, r, depth);
 }
 

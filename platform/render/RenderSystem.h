@@ -6,7 +6,7 @@
 //      distances (measured along the view direction; 0 is the far plane) and the frustum;
 //   2. sorts what is left: opaque queues front to back, grouped by shader and material, then
 //      transparent queues back to front (within them by sorting layer and order first); what
-//      is still tied (equal depth) goes by shader, material and renderer, so it keeps its
+//      is still tied (equal depth) goes by the order the renderers were made, so it keeps its
 //      order from frame to frame;
 //   3. asks the interface to add the canvases it draws with this camera;
 // then asks the interface once more for the screen-space overlay canvases, and hands the
@@ -53,6 +53,7 @@
 #include <vector>
 
 #include "platform/base/Color.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/World.h"
@@ -187,6 +188,7 @@ private:
     static void AppendStreamItem(DrawList& list, std::uint32_t passFirstItem, DrawItem item, const DrawVertex* vertices,
                                  std::uint32_t vertexCount, const std::uint32_t* indices, std::uint32_t indexCount);
     static bool Streamed(const Mesh& mesh, const Material* material);
+    static const Mesh::StreamCopy& StreamCopyOf(const Mesh& mesh);
     Texture2D* SoftDiscTexture();
     bool CameraCanDraw(Camera& camera);
     DrawItem MaterialItem(const Material* material, const Shader* fallback);
