@@ -1,6 +1,7 @@
 #include "app/AllTypes.h"
 
 #include "core/CoreTypes.h"
+#include "game/GameTypes.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/video/VideoTypes.h"
@@ -26,4 +27,5 @@ void RegisterAllTypes() {
     platform::RegisterTweenTypes();
     RegisterCoreTypes();
     RegisterInterfaceTypes();
+    RegisterGameTypes();
 }

@@ -1,5 +1,6 @@
 #include "core/CoreTypes.h"
 
+#include "core/DeviceServiceTypes.h"
 #include "core/TimeFreezer.h"
 #include "core/TimeManager.h"
 #include "platform/runtime/RuntimeTypes.h"
@@ -26,4 +27,5 @@ void RegisterCoreTypes() {
         .Method("FreezeTime", static_cast<void (TimeFreezer::*)()>(&TimeFreezer::FreezeTime))
         .Method("UnFreezeTime", static_cast<void (TimeFreezer::*)()>(&TimeFreezer::UnFreezeTime));
     World::AddStaticReset(&TimeManager::ResetStatics);
+    RegisterDeviceServiceTypes();
 }

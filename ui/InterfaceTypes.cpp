@@ -3,6 +3,7 @@
 #include "core/CoreTypes.h"
 #include "platform/runtime/TypeBuilder.h"
 #include "platform/ui/UiTypes.h"
+#include "ui/PieceTypes.h"
 #include "ui/ShowHideTypes.h"
 #include "ui/widget/WidgetTypes.h"
 
@@ -16,4 +17,5 @@ void RegisterInterfaceTypes() {
     RegisterUiTypes();
     RegisterShowHideTypes();
     Pallix::Widget::RegisterWidgetTypes();
+    RegisterInterfacePieceTypes();
 }

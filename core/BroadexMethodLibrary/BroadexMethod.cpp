@@ -92,11 +92,20 @@ std::string BroadexMethod::ToSeparatedNumber(const std::string& targetString, in
     if (targetSeparatedCount <= 0 || targetString.empty()) return targetString;
     const std::size_t dot = targetString.rfind('.');
     const std::size_t boundary = dot == std::string::npos ? targetString.size() : dot;
+    // Characters, not bytes: a character is a UTF-8 lead byte and the continuation bytes after it,
+    // so "€123" groups as "€,123" and no separator lands inside a character.
+    auto startsCharacter = [&](std::size_t i) { return (static_cast<unsigned char>(targetString[i]) & 0xC0) != 0x80; };
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < boundary; ++i) characters += startsCharacter(i) ? 1 : 0;
+    const auto count = static_cast<std::size_t>(targetSeparatedCount);
     std::string out;
-    out.reserve(targetString.size() + boundary / static_cast<std::size_t>(targetSeparatedCount) * targetSeparatedString.size());
+    out.reserve(targetString.size() + characters / count * targetSeparatedString.size());
+    std::size_t fromRight = characters;
     for (std::size_t i = 0; i < boundary; ++i) {
-        const std::size_t countFromRight = boundary - i;
-        if (i > 0 && countFromRight % static_cast<std::size_t>(targetSeparatedCount) == 0) out += targetSeparatedString;
+        if (startsCharacter(i)) {
+            if (i > 0 && fromRight % count == 0) out += targetSeparatedString;
+            --fromRight;
+        }
         out += targetString[i];
     }
     out.append(targetString, boundary, std::string::npos);

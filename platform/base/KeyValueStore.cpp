@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <system_error>
 
 #include <sqlite3.h>
@@ -66,6 +67,93 @@ std::string MoveAside(const std::string& path, std::string& error) {
         if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, aside + suffix, ec);
     }
     return aside;
+}
+
+// One entry read back from a damaged store: its type and value as SQLite gave them.
+struct Salvaged {
+    int type = 0;
+    int kind = SQLITE_NULL;  // the value's storage class
+    long long integer = 0;
+    double real = 0.0;
+    std::string text;
+};
+
+// Every entry of the store at `path` that can still be read. A damaged page ends a scan, so the
+// rows are walked four ways (by row from either end, by key from either end) and what any walk
+// reached is kept: only the rows on the damaged pages themselves are lost.
+std::map<std::string, Salvaged> Salvage(const std::string& path) {
+    std::map<std::string, Salvaged> rows;
+    // Read without leaving anything beside the file: as an immutable file, unless a log holds
+    // commits not yet in it (then the log is read too).
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%') uri += "%25";
+        else if (c == '?') uri += "%3f";
+        else if (c == '#') uri += "%23";
+        else uri += c;
+    }
+    std::error_code ec;
+    uri += std::filesystem::exists(path + "-wal", ec) ? "?mode=ro" : "?immutable=1";
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return rows;
+    }
+    for (const char* sql : {"SELECT key, type, value FROM prefs NOT INDEXED ORDER BY rowid",
+                            "SELECT key, type, value FROM prefs NOT INDEXED ORDER BY rowid DESC",
+                            "SELECT key, type, value FROM prefs ORDER BY key", "SELECT key, type, value FROM prefs ORDER BY key DESC"}) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(statement);
+            continue;
+        }
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            if (key == nullptr) continue;
+            Salvaged row;
+            row.type = sqlite3_column_int(statement, 1);
+            row.kind = sqlite3_column_type(statement, 2);
+            row.integer = sqlite3_column_int64(statement, 2);
+            row.real = sqlite3_column_double(statement, 2);
+            if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 2)))
+                row.text.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, 2)));
+            rows.emplace(std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(statement, 0))), std::move(row));
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close_v2(db);
+    return rows;
+}
+
+// Writes the salvaged entries into a new store file in one transaction (no log file beside it,
+// so it can be renamed into place); false when that could not be done.
+bool WriteRescue(const std::string& path, const std::map<std::string, Salvaged>& rows) {
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)", nullptr, nullptr,
+                            nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_stmt* insert = nullptr;
+    ok = ok && sqlite3_prepare_v2(db, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", -1, &insert, nullptr) == SQLITE_OK;
+    for (auto it = rows.begin(); ok && it != rows.end(); ++it) {
+        const Salvaged& row = it->second;
+        sqlite3_reset(insert);
+        sqlite3_bind_text(insert, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_STATIC);
+        sqlite3_bind_int(insert, 2, row.type);
+        switch (row.kind) {
+            case SQLITE_INTEGER: sqlite3_bind_int64(insert, 3, row.integer); break;
+            case SQLITE_FLOAT: sqlite3_bind_double(insert, 3, row.real); break;
+            case SQLITE_NULL: sqlite3_bind_null(insert, 3); break;
+            default: sqlite3_bind_text(insert, 3, row.text.data(), static_cast<int>(row.text.size()), SQLITE_STATIC); break;
+        }
+        ok = sqlite3_step(insert) == SQLITE_DONE;
+    }
+    sqlite3_finalize(insert);
+    ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close_v2(db);
+    if (!ok) std::filesystem::remove(path);
+    return ok;
 }
 
 }  // namespace
@@ -161,19 +249,45 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& path) {
     if (auto store = attempt(code, error)) return store;
 
     if (IsUnreadable(code)) {
+        // What can still be read goes into a new file first; only then is the damaged one moved
+        // aside and the new one put in its place, so a crash on the way loses nothing either.
+        const std::map<std::string, Salvaged> rows = Salvage(path);
+        const std::string rescue = path + ".rescue";
+        std::error_code ec;
+        std::filesystem::remove(rescue, ec);
+        const bool rescued = !rows.empty() && WriteRescue(rescue, rows);
         std::string moveError;
         std::string aside = MoveAside(path, moveError);
         if (!aside.empty()) {
-            Log::Error("KeyValueStore: \"" + path + "\" cannot be read (" + error + "); moved it to \"" + aside +
-                       "\" and starting with an empty store");
+            if (rescued) std::filesystem::rename(rescue, path, ec);
+            const std::string kept = rescued && !ec ? std::to_string(rows.size()) + " entries that could still be read were kept"
+                                                    : "starting with an empty store";
+            Log::Error("KeyValueStore: \"" + path + "\" cannot be read (" + error + "); moved it to \"" + aside + "\", " + kept);
             if (auto store = attempt(code, error)) return store;
         } else {
+            std::filesystem::remove(rescue, ec);
             error += "; moving it aside failed: " + moveError;
         }
     }
     Log::Error("KeyValueStore: cannot open \"" + path + "\" (" + error +
                "); the store lives in memory for this run and nothing will be kept");
-    return InMemory();
+    return Fallback(path);
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::Fallback(const std::string& path) {
+    std::unique_ptr<KeyValueStore> store = InMemory();
+    store->m_unusedPath = path;
+    return store;
+}
+
+bool KeyValueStore::Durable(std::string_view what) {
+    if (m_unusedPath.empty()) return true;
+    if (!m_toldNotKept) {
+        m_toldNotKept = true;
+        Log::Error("KeyValueStore: " + std::string(what) + " is not kept: \"" + m_unusedPath +
+                   "\" could not be opened, so this run's writes live in memory only");
+    }
+    return false;
 }
 
 sqlite3_stmt* KeyValueStore::BeginSet(std::string_view key, ValueType type) {
@@ -187,7 +301,8 @@ bool KeyValueStore::Finish(sqlite3_stmt* statement, std::string_view what, std::
     if (!statement) return false;
     int rc = sqlite3_step(statement);
     sqlite3_reset(statement);
-    if (rc == SQLITE_DONE) return true;
+    // A fallback keeps the value for this run, and tells the truth about keeping it.
+    if (rc == SQLITE_DONE) return Durable(what);
     Log::Error("KeyValueStore: " + std::string(what) + " \"" + std::string(key) + "\" failed: " + sqlite3_errmsg(m_db));
     return false;
 }

@@ -24,9 +24,12 @@ namespace platform {
 class KeyValueStore {
 public:
     // Opens or creates the store file; its folder must exist. A file that cannot be read as a
-    // store is moved aside to "<path>.corrupt-<UTC time>" (never deleted), an error is logged and
-    // the store starts empty at the path. When the file cannot be used at all (no permission, a
-    // folder in the way) an error is logged and the store lives in memory for this run.
+    // store is moved aside to "<path>.corrupt-<UTC time>" (never deleted) and an error is logged;
+    // every entry that can still be read from it is copied into the fresh store first, so one
+    // bad page does not lose the player's progress. When the file cannot be used at all (no
+    // permission, a folder in the way) an error is logged and the store lives in memory for this
+    // run: it answers reads as usual, but since nothing will be kept its writes answer false
+    // (the first one says why, once).
     static std::unique_ptr<KeyValueStore> Open(const std::string& path);
     // A store that lives and dies with the object (tests, and the fallback above).
     static std::unique_ptr<KeyValueStore> InMemory();
@@ -39,7 +42,7 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
 
-    // False (with an error logged) when the write could not be made durable.
+    // False when the write could not be made durable (logged).
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
@@ -59,6 +62,10 @@ private:
     struct Statements;
 
     KeyValueStore(sqlite3* db, std::string path);
+    // A store in memory standing in for the file at `path`, which could not be used.
+    static std::unique_ptr<KeyValueStore> Fallback(const std::string& path);
+    // Whether writes are kept: false for a fallback, which says so on the first write.
+    bool Durable(std::string_view what);
     // Readies the connection: log mode, table, statements. False (with the reason) when the file
     // is not a usable store.
     bool Prepare(int& code, std::string& error);
@@ -72,6 +79,8 @@ private:
 
     sqlite3* m_db = nullptr;
     std::string m_path;
+    std::string m_unusedPath;  // a fallback's file, which could not be used
+    bool m_toldNotKept = false;
     std::unique_ptr<Statements> m_statements;
     mutable std::mutex m_mutex;
 };

@@ -5,6 +5,7 @@
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/PhysicsInternal.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RayShapes.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
@@ -51,8 +52,15 @@ PhysicMaterial* Collider::material() {
     return m_instance.get();
 }
 
+void Collider::ShapeChanged() {
+    ++m_shapeVersion;
+    if (m_state->registered) m_state->world->ShapeChanged(this);
+}
+
 Rigidbody* Collider::attachedRigidbody() const {
-    if (m_state->registered) return m_state->home;
+    // Looked up afresh rather than read from the world's bookkeeping, which catches up with a
+    // re-parenting only at the next sync.
+    if (m_state->registered) return m_state->world->AttachedBody(this);
     GameObject* go = gameObject();
     return go != nullptr ? go->GetComponentInParent<Rigidbody>(true) : nullptr;
 }
@@ -94,8 +102,7 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
     probe.setWorldTransform(shapeWorld);
     btCollisionWorld::ClosestRayResultCallback cb(from, to);
     cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from), btTransform(btQuaternion::getIdentity(), to),
-                                    &probe, shape, shapeWorld, cb);
+    physics_detail::RayTestObject(&probe, shape, shapeWorld, from, to, cb);
     if (!cb.hasHit()) return false;
     hit.point = FromBt(cb.m_hitPointWorld);
     hit.normal = FromBt(cb.m_hitNormalWorld.normalized());

@@ -61,12 +61,13 @@ protected:
     virtual ShapeBuild BuildShape(const Vector3& scale, bool needConvex) const = 0;
     // Offset of the shape from the transform's origin, in the transform's (scaled) local space.
     virtual Vector3 shapeCenter() const { return Vector3::zero(); }
-    // Shape parameters changed: the world rebuilds the shape before its next step.
-    void ShapeChanged() { ++m_shapeVersion; }
+    // Shape parameters changed: the world rebuilds the shape before its next step or query.
+    void ShapeChanged();
 
 private:
     friend class PhysicsWorld;
     friend struct PhysicsWorld::Impl;
+    friend class BodySync;
     bool m_enabled = true;
     bool m_isTrigger = false;
     Ref<PhysicMaterial> m_sharedMaterial;

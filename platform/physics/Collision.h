@@ -13,7 +13,7 @@ namespace platform {
 
 class Collider;
 class GameObject;
-class PhysicsWorld;
+class ContactTracker;
 class Rigidbody;
 class Transform;
 
@@ -45,7 +45,7 @@ public:
     const std::vector<ContactPoint>& contacts() const { return m_contacts; }
 
 private:
-    friend class PhysicsWorld;
+    friend class ContactTracker;
     Ref<Collider> m_collider;
     Ref<Rigidbody> m_rigidbody;
     Vector3 m_relativeVelocity;

@@ -5,11 +5,13 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/base/Quaternion.h"
 #include "platform/base/Vector3.h"
+#include "platform/runtime/GameObject.h"
 #include "platform/runtime/Transform.h"
 
 namespace platform {
@@ -20,15 +22,16 @@ class Rigidbody;
 class VehicleAction;
 class WheelCollider;
 
-// A transform's world pose as the physics world reads it, in one walk up the hierarchy.
+// A transform's world pose as the physics world reads it, in one walk up the hierarchy; with
+// `upTo`, its pose relative to that ancestor (the walk stops below it).
 struct WorldPose {
     Vector3 position;
     Quaternion rotation = Quaternion::identity();
     Vector3 scale = Vector3::one();
 
-    static WorldPose Of(const Transform* t) {
+    static WorldPose Of(const Transform* t, const Transform* upTo = nullptr) {
         WorldPose p{t->localPosition(), t->localRotation(), t->localScale()};
-        for (const Transform* a = t->parent(); a != nullptr; a = a->parent()) {
+        for (const Transform* a = t->parent(); a != nullptr && a != upTo; a = a->parent()) {
             p.position = a->localRotation() * Vector3::Scale(a->localScale(), p.position) + a->localPosition();
             p.rotation = a->localRotation() * p.rotation;
             p.scale = Vector3::Scale(a->localScale(), p.scale);
@@ -40,7 +43,25 @@ struct WorldPose {
                rotation.x == o.rotation.x && rotation.y == o.rotation.y && rotation.z == o.rotation.z &&
                rotation.w == o.rotation.w;
     }
-    bool SameScale(const WorldPose& o) const { return scale.x == o.scale.x && scale.y == o.scale.y && scale.z == o.scale.z; }
+    bool SameScale(const Vector3& s) const { return scale.x == s.x && scale.y == s.y && scale.z == s.z; }
+};
+
+// The transforms above one, by handle, as last looked at: re-parenting anywhere above shows.
+struct Ancestry {
+    std::vector<ObjectHandle> handles;
+    bool known = false;
+    // True (and remembers the new chain) when the chain differs from the one kept.
+    bool Changed(const Transform* t) {
+        std::size_t i = 0;
+        bool same = known;
+        for (const Transform* a = t->parent(); a != nullptr; a = a->parent(), ++i)
+            if (same && (i >= handles.size() || !(handles[i] == a->handle()))) same = false;
+        if (same && i == handles.size()) return false;
+        handles.clear();
+        for (const Transform* a = t->parent(); a != nullptr; a = a->parent()) handles.push_back(a->handle());
+        known = true;
+        return true;
+    }
 };
 
 // A collider's shape as built for one world scale.
@@ -56,6 +77,14 @@ struct ShapeBuild {
 enum PhysicsObjectKind : int { kBodyObject = 1, kColliderObject = 2 };
 
 struct ColliderState {
+    // Where the built shape is in Bullet's world.
+    enum class Placement : std::uint8_t {
+        None,      // nowhere (no shape: zero scale, no volume, a wheel)
+        Compound,  // a child of the home body's compound
+        Part,      // a kinematic body's non-convex mesh: a kinematic object of its own riding with it
+        Object,    // static geometry or a trigger: a collision object of its own
+    };
+
     Collider* owner = nullptr;
     PhysicsWorld* world = nullptr;
     bool registered = false;
@@ -63,19 +92,23 @@ struct ColliderState {
     Rigidbody* home = nullptr;   // attached body, or null for static geometry
     bool wheel = false;          // wheel colliders have no shape of their own
 
-    ShapeBuild build;            // null shape: nothing in the world (zero scale, no volume)
+    ShapeBuild build;            // null shape: nothing in the world
     unsigned builtVersion = 0;
     Vector3 builtScale;
     bool builtConvex = false;
     bool warnedConvex = false;
-    int childIndex = -1;         // in the home body's compound
+    Placement placement = Placement::None;
+    int childIndex = -1;         // in the home body's compound, once it is rebuilt
 
-    // Static and trigger colliders are objects of their own.
-    std::unique_ptr<btCollisionObject> object;
+    std::unique_ptr<btCollisionObject> object;  // Object: a btCollisionObject; Part: a btRigidBody
     bool objectInWorld = false;
-    WorldPose lastPose;
+    WorldPose lastPose;          // of the transform, as last placed
     bool poseKnown = false;
-    btTransform childTransform;  // relative to the home body's centre of mass
+    btTransform childTransform = btTransform::getIdentity();  // relative to the home body's pose
+
+    std::uint64_t seenStamp = 0;  // the transform's pose stamp as last synchronised
+    bool dirty = true;            // look again at the next sync, whatever the stamp says
+    Ancestry ancestry;
 };
 
 struct BodyState {
@@ -92,7 +125,7 @@ struct BodyState {
     bool directShape = false;
     bool inWorld = false;
     bool kinematicInWorld = false;  // the mode Bullet currently has
-    std::vector<Collider*> colliders;  // solid colliders in the compound (or waiting for a shape)
+    std::vector<Collider*> colliders;  // solid colliders (in the compound, as parts, or waiting for a shape)
     std::vector<Collider*> childColliders;  // by compound child index, for contacts and ray hits
     std::vector<Collider*> triggers;   // trigger colliders riding on this body
     std::vector<WheelCollider*> wheels;
@@ -104,9 +137,27 @@ struct BodyState {
     Vector3 centerOfMass;
     Vector3 inertia = Vector3::one();
 
+    // How the body's pose last came in from its transform: the bodies below it follow suit.
+    enum class Motion : std::uint8_t {
+        None,      // it did not move
+        Teleport,  // the game put it (or something above it) somewhere: what is below jumps along
+        Sweep,     // a kinematic body moved through space (MovePosition, or carried by a moving body)
+        Ride,      // a dynamic body kept its place while something above it moved
+    };
+
     WorldPose lastPose;  // of the transform, as last read or written
     bool poseKnown = false;
-    Vector3 lastScale = Vector3::one();
+    WorldPose lastRel;   // the transform relative to the parent body's transform (or the world)
+    bool relKnown = false;
+    Rigidbody* parentBody = nullptr;  // the nearest body above this one's object
+    int depth = 0;                    // bodies above it
+    std::uint64_t seenStamp = 0;
+    bool dirty = true;
+    Ancestry ancestry;
+    Motion motion = Motion::None;
+    int motionSync = -1;         // the sync that set `motion`
+    bool sweepRequested = false; // MovePosition or MoveRotation since the last sync
+    int touchedStep = -1;        // the step whose write-back moved this transform (its own or a parent's)
 
     // Gathered until the next step (world space), one pair per force mode.
     Vector3 force, acceleration, impulse, velocityChange;
@@ -121,14 +172,24 @@ struct BodyState {
 };
 
 // The collider behind a collision object; `child` is the compound child index for bodies.
-inline Collider* ColliderOf(const btCollisionObject* obj, int child) {
+// Bullet names a compound child by a part of -1 and the child's index; any other part means
+// the index is a triangle's, which says nothing about the child.
+inline Collider* ColliderOf(const btCollisionObject* obj, int part, int child) {
     if (obj == nullptr) return nullptr;
     if (obj->getUserIndex() == kColliderObject) return static_cast<const ColliderState*>(obj->getUserPointer())->owner;
     if (obj->getUserIndex() != kBodyObject) return nullptr;
     const auto* body = static_cast<const BodyState*>(obj->getUserPointer());
     const auto& list = body->childColliders;
-    if (child >= 0 && child < static_cast<int>(list.size())) return list[static_cast<std::size_t>(child)];
+    if (part == -1 && child >= 0 && child < static_cast<int>(list.size())) return list[static_cast<std::size_t>(child)];
     return list.size() == 1 ? list.front() : nullptr;
 }
+
+// Compound child named in a ray hit, or -1.
+inline int RayChild(const btCollisionWorld::LocalRayResult& r) {
+    return r.m_localShapeInfo != nullptr && r.m_localShapeInfo->m_shapePart == -1 ? r.m_localShapeInfo->m_triangleIndex : -1;
+}
+
+// Whether a collision object is part of the given body: the body itself, or a collider riding on it.
+bool BelongsToBody(const btCollisionObject* obj, const btCollisionObject* body);
 
 }  // namespace platform

@@ -16,7 +16,7 @@
 namespace platform {
 
 // Suspension springs and friction curves are written as objects with their fields by name;
-// missing fields keep their defaults.
+// missing fields keep the values they are read over.
 template <>
 struct JsonCodec<JointSpring> {
     static bool Read(const nlohmann::json& j, JointSpring& out, SerializeContext& ctx) {
@@ -49,6 +49,28 @@ struct JsonCodec<WheelFrictionCurve> {
 };
 
 namespace {
+// A wheel's spring or friction curve as its data gives it: fields the data leaves out keep the
+// wheel's own defaults (a plain struct read from data would leave them at zero, or at the other
+// curve's values), so that the vehicle controller fills them in like any other unset value.
+template <class T, const T& Default>
+struct WheelValue {
+    T value = Default;
+};
+}  // namespace
+
+template <class T, const T& Default>
+struct JsonCodec<WheelValue<T, Default>> {
+    static bool Read(const nlohmann::json& j, WheelValue<T, Default>& out, SerializeContext& ctx) { return JsonCodec<T>::Read(j, out.value, ctx); }
+    static nlohmann::json Write(const WheelValue<T, Default>& v, SerializeContext& ctx) { return JsonCodec<T>::Write(v.value, ctx); }
+};
+
+namespace {
+template <const auto& Default, class T>
+void WheelProp(TypeBuilder<WheelCollider> b, const char* name, const T& (WheelCollider::*get)() const, void (WheelCollider::*set)(const T&)) {
+    using V = WheelValue<T, Default>;
+    b.template Property<V>(name, [get](const WheelCollider& w) { return V{(w.*get)()}; }, [set](WheelCollider& w, V v) { (w.*set)(v.value); });
+}
+
 template <class T, class V>
 void Prop(TypeBuilder<T> b, const char* name, V (T::*get)() const, void (T::*set)(V)) {
     b.template Property<V>(name, [get](const T& o) { return (o.*get)(); }, [set](T& o, V v) { (o.*set)(v); });
@@ -121,9 +143,9 @@ void RegisterPhysicsTypes() {
     Prop<WheelCollider, float>(wheel, "suspensionDistance", &WheelCollider::suspensionDistance, &WheelCollider::suspensionDistance);
     Prop<WheelCollider, float>(wheel, "forceAppPointDistance", &WheelCollider::forceAppPointDistance, &WheelCollider::forceAppPointDistance);
     Prop<WheelCollider, float>(wheel, "wheelDampingRate", &WheelCollider::wheelDampingRate, &WheelCollider::wheelDampingRate);
-    PropRef<WheelCollider, JointSpring>(wheel, "suspensionSpring", &WheelCollider::suspensionSpring, &WheelCollider::suspensionSpring);
-    PropRef<WheelCollider, WheelFrictionCurve>(wheel, "forwardFriction", &WheelCollider::forwardFriction, &WheelCollider::forwardFriction);
-    PropRef<WheelCollider, WheelFrictionCurve>(wheel, "sidewaysFriction", &WheelCollider::sidewaysFriction, &WheelCollider::sidewaysFriction);
+    WheelProp<WheelCollider::kDefaultSpring>(wheel, "suspensionSpring", &WheelCollider::suspensionSpring, &WheelCollider::suspensionSpring);
+    WheelProp<WheelCollider::kDefaultForwardFriction>(wheel, "forwardFriction", &WheelCollider::forwardFriction, &WheelCollider::forwardFriction);
+    WheelProp<WheelCollider::kDefaultSidewaysFriction>(wheel, "sidewaysFriction", &WheelCollider::sidewaysFriction, &WheelCollider::sidewaysFriction);
 
     auto cf = r.Type<ConstantForce>();
     PropRef<ConstantForce, Vector3>(cf, "force", &ConstantForce::force, &ConstantForce::force);

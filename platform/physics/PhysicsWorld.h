@@ -3,12 +3,14 @@
 // it to components. Made on first use (World::System<PhysicsWorld>()), when the first body or
 // collider is enabled; it steps once after every FixedUpdate pass, at the fixed step.
 //
-// One step: push transform changes, shape changes and gathered forces into Bullet; step it;
-// write body poses back to their transforms; then compare this step's touching pairs with the
-// last step's and deliver enter, stay and exit callbacks. Stay comes once per step per pair.
-// Callbacks go to the behaviours of both colliders' objects and of their rigid bodies' objects
-// (disabled behaviours included, inactive objects not). Everything a callback might destroy is
-// re-checked before the next call.
+// One step: push what moved or changed (transforms, shapes, gathered forces) into Bullet; step
+// it; write body poses back to their transforms, parents first; then compare this step's
+// touching pairs with the last step's and deliver enter, stay and exit callbacks. Stay comes
+// once per step per pair. Callbacks go to the behaviours of both colliders' objects and of their
+// rigid bodies' objects (disabled behaviours included, inactive objects not). Everything a
+// callback might destroy is re-checked before the next call. The inside is in three parts, each
+// with its ordering rules written at the top of its header: body sync (PhysicsSync.h), contact
+// tracking (PhysicsContacts.h) and queries (PhysicsQueries.cpp).
 //
 // The same inputs give the same results: bodies and colliders enter Bullet in the order they
 // are enabled, and nothing depends on addresses or the clock.
@@ -70,6 +72,10 @@ public:
     // Removal without callbacks, for components freed while still registered.
     void ForgetCollider(Collider* c);
     void ForgetBody(Rigidbody* rb);
+    // The collider's size or kind changed: rebuilt at the next sync.
+    void ShapeChanged(Collider* c);
+    // The body a collider belongs to right now: the nearest enabled one on its object or above.
+    Rigidbody* AttachedBody(const Collider* c) const;
 
     struct Impl;
 

@@ -94,9 +94,15 @@ Quaternion Rigidbody::rotation() const {
     return FromBt(m_state->body->getCenterOfMassTransform().getRotation());
 }
 
-void Rigidbody::MovePosition(const Vector3& position) { transform()->position(position); }
+void Rigidbody::MovePosition(const Vector3& position) {
+    m_state->sweepRequested = true;
+    transform()->position(position);
+}
 
-void Rigidbody::MoveRotation(const Quaternion& rotation) { transform()->rotation(rotation); }
+void Rigidbody::MoveRotation(const Quaternion& rotation) {
+    m_state->sweepRequested = true;
+    transform()->rotation(rotation);
+}
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     BodyState& s = *m_state;

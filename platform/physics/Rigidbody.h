@@ -3,9 +3,16 @@
 // and below it (down to the next rigid body), shifted so that the centre of mass sits at the
 // origin of the physics body.
 //
-// Pose: writing the transform moves the body (a teleport that keeps its velocity); after each
-// step the body's pose is written back to the transform. A kinematic body is not moved by
-// forces or contacts: it follows its transform and pushes dynamic bodies out of its way.
+// Pose: writing the transform moves the body there at once (a teleport: a dynamic body keeps
+// its velocity, a kinematic one gets none from the jump); after each step the body's pose is
+// written back to the transform. A kinematic body is not moved by forces or contacts: it
+// follows its transform. MovePosition and MoveRotation move a kinematic body through space
+// instead (a sweep): it pushes what it meets and carries what rests on it.
+//
+// Bodies below other bodies (a load parented onto a truck): when the game writes a transform,
+// everything below it jumps along with it. When a body above moves through space (the physics
+// moves it, or it sweeps), a kinematic body below sweeps along, and a dynamic one keeps its own
+// place in the world and rides on whatever it rests on, as loose cargo does.
 //
 // Forces, torques, impulses and velocity changes are gathered until the next physics step.
 
@@ -63,7 +70,8 @@ public:
     // The body's pose as the physics world has it.
     Vector3 position() const;
     Quaternion rotation() const;
-    // Moves the transform; a kinematic body sweeps there in the next step, pushing what it meets.
+    // Moves the transform; a kinematic body sweeps there in the next step, pushing what it meets
+    // (a dynamic body is put there as by writing its transform).
     void MovePosition(const Vector3& position);
     void MoveRotation(const Quaternion& rotation);
 
@@ -86,6 +94,7 @@ public:
 private:
     friend class PhysicsWorld;
     friend struct PhysicsWorld::Impl;
+    friend class BodySync;
     float m_mass = 1.0f;
     float m_drag = 0.0f;
     float m_angularDrag = 0.05f;

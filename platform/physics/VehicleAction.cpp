@@ -19,18 +19,18 @@ constexpr float kTwoPi = 6.28318531f;
 struct WheelRayCallback : btCollisionWorld::ClosestRayResultCallback {
     WheelRayCallback(const btVector3& from, const btVector3& to, const btCollisionObject* self)
         : ClosestRayResultCallback(from, to), m_self(self) {
-        // The default cast loses centimetres against large boxes (ground slabs).
+        // Convex hulls have no exact test: Bullet's GJK cast is the closer of its two.
         m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (obj == m_self) return false;
+        if (BelongsToBody(obj, m_self)) return false;
         if (obj->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) return false;  // triggers
         return ClosestRayResultCallback::needsCollision(proxy);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        child = (r.m_localShapeInfo != nullptr && r.m_localShapeInfo->m_shapePart == -1) ? r.m_localShapeInfo->m_triangleIndex : -1;
+        child = RayChild(r);
         return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
     }
 
@@ -44,6 +44,21 @@ btVector3 VelocityAt(const btRigidBody* body, const btVector3& point) {
     if (body == nullptr) return btVector3(0, 0, 0);
     return body->getVelocityInLocalPoint(point - body->getCenterOfMassPosition());
 }
+
+// The friction coefficient a curve gives at a slip (either sign).
+float Grip(const WheelFrictionCurve& c, float slip) {
+    const float x = std::fabs(slip);
+    float value = c.asymptoteValue;
+    if (x <= c.extremumSlip)
+        value = c.extremumValue;
+    else if (x < c.asymptoteSlip)
+        value = c.extremumValue + (c.asymptoteValue - c.extremumValue) * (x - c.extremumSlip) / (c.asymptoteSlip - c.extremumSlip);
+    return std::max(0.0f, value * c.stiffness);
+}
+
+// Slip is measured against the ground speed, but never against less than this (m/s): near
+// standstill any speed difference would otherwise read as a full slide.
+constexpr float kSlipSpeedFloor = 1.0f;
 }  // namespace
 
 void* VehicleAction::Raycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
@@ -149,6 +164,7 @@ void VehicleAction::updateVehicle(btScalar step) {
         k.groundChild = m_raycaster.lastChild;
         k.ground = k.groundObject != nullptr ? const_cast<btRigidBody*>(btRigidBody::upcast(k.groundObject)) : nullptr;
         k.load = 0.0f;
+        k.sliding = false;
         if (k.groundObject == nullptr) continue;
         k.rawLength = (info.m_raycastInfo.m_contactPointWS - info.m_raycastInfo.m_hardPointWS).length() - info.m_wheelsRadius;
         if (k.rawLength < 0.0f) ++bottomed;
@@ -270,12 +286,16 @@ void VehicleAction::SolveTyres(btScalar step) {
         k.forwardImpulse = k.sideImpulse = k.motorImpulse = 0.0f;
         k.forwardLimit = k.sideLimit = k.brakeLimit = 0.0f;
         if (k.groundObject == nullptr || k.load <= 0.0f) continue;
-        const WheelFrictionCurve& fc = w->forwardFriction();
-        const WheelFrictionCurve& sc = w->sidewaysFriction();
-        const float muForward = (w->m_forwardSliding ? fc.asymptoteValue : fc.extremumValue) * fc.stiffness;
-        const float muSide = (w->m_sideSliding ? sc.asymptoteValue : sc.extremumValue) * sc.stiffness;
-        k.forwardLimit = std::max(0.0f, muForward * k.load * step);
-        k.sideLimit = std::max(0.0f, muSide * k.load * step);
+        // The grip this step comes from the slip the tyre has as it begins: the wheel's own spin
+        // against the ground going by, and how fast it goes sideways.
+        const float radius = w->radius();
+        const btVector3 v0 = relativeVelocity(k);
+        const float vf0 = k.forward.dot(v0);
+        const float speed = std::max(std::fabs(vf0), kSlipSpeedFloor);
+        const float muForward = Grip(w->forwardFriction(), (w->m_angularVelocity * radius - vf0) / speed);
+        const float muSide = Grip(w->sidewaysFriction(), k.side.dot(v0) / speed);
+        k.forwardLimit = muForward * k.load * step;
+        k.sideLimit = muSide * k.load * step;
 
         float inv = chassis->computeImpulseDenominator(k.point, k.forward);
         float invSide = chassis->computeImpulseDenominator(k.point, k.side);
@@ -286,7 +306,6 @@ void VehicleAction::SolveTyres(btScalar step) {
         k.massForward = inv > 0.0f ? 1.0f / inv : 0.0f;
         k.massSide = invSide > 0.0f ? 1.0f / invSide : 0.0f;
 
-        const float radius = w->radius();
         // Torque through the radius gives the drive force; the tyre passes on what it can grip.
         k.motorImpulse = std::clamp(w->motorTorque() / radius * step, -k.forwardLimit, k.forwardLimit);
         const float resistance = w->brakeTorque() + w->wheelDampingRate() * std::fabs(w->m_angularVelocity);
@@ -315,18 +334,10 @@ void VehicleAction::SolveTyres(btScalar step) {
         }
     }
 
+    // A tyre whose forward force reached its grip slides: the brake or the motor asked for more.
     for (int i = 0; i < n; ++i) {
         WheelWork& k = m_work[static_cast<std::size_t>(i)];
-        WheelCollider* w = m_wheels[static_cast<std::size_t>(i)];
-        if (k.forwardLimit <= 0.0f) {
-            w->m_forwardSliding = w->m_sideSliding = false;
-            continue;
-        }
-        const float used = (k.motorImpulse + k.forwardImpulse) / k.forwardLimit;
-        const float sideLimit = k.sideLimit * std::sqrt(std::max(0.0f, 1.0f - used * used));
-        const btVector3 v = relativeVelocity(k);
-        w->m_forwardSliding = std::fabs(used) > 0.999f && std::fabs(w->motorTorque()) > 0.0f;
-        w->m_sideSliding = std::fabs(k.sideImpulse) >= sideLimit * 0.999f && std::fabs(k.side.dot(v)) > 0.05f;
+        k.sliding = k.forwardLimit > 0.0f && std::fabs(k.motorImpulse + k.forwardImpulse) >= k.forwardLimit * 0.999f;
     }
 }
 
@@ -340,18 +351,31 @@ void VehicleAction::Finish(btScalar step) {
         const float radius = w->radius();
         const bool grounded = k.groundObject != nullptr;
         float omega = w->m_angularVelocity;
+        const float inertia = 0.5f * w->mass() * radius * radius;
+        // The brake turns the spin down to a stop, never back the other way.
+        auto brake = [&] {
+            const float stop = w->brakeTorque() / inertia * step;
+            omega = std::fabs(omega) <= stop ? 0.0f : omega - std::copysign(stop, omega);
+        };
         if (grounded && k.forward.length2() > 0.0f) {
             const btVector3 v = VelocityAt(chassis, k.point) - VelocityAt(k.ground, k.point);
             const float vf = k.forward.dot(v);
-            omega = vf / radius;  // rolls with the ground
-            k.slipForward = 0.0f;
-            k.slipSide = k.side.dot(v) / std::max(std::fabs(vf), 1.0f);
+            if (!k.sliding) {
+                omega = vf / radius;  // the tyre holds: the wheel rolls with the ground
+            } else {
+                // The tyre slides: the wheel turns by its own torques, the motor's against the
+                // ground's pull at the tyre (the force it passed on to the body) and the brake.
+                const float ground = (k.motorImpulse + k.forwardImpulse) / step;
+                omega += (w->motorTorque() - ground * radius - w->wheelDampingRate() * omega) / inertia * step;
+                brake();
+            }
+            const float speed = std::max(std::fabs(vf), kSlipSpeedFloor);
+            k.slipForward = (omega * radius - vf) / speed;
+            k.slipSide = k.side.dot(v) / speed;
         } else {
             // Spinning freely: the motor drives it, brake and bearing damping slow it.
-            const float inertia = 0.5f * w->mass() * radius * radius;
             omega += (w->motorTorque() - w->wheelDampingRate() * omega) / inertia * step;
-            const float stop = w->brakeTorque() / inertia * step;
-            omega = std::fabs(omega) <= stop ? 0.0f : omega - std::copysign(stop, omega);
+            brake();
             k.slipForward = k.slipSide = 0.0f;
         }
         w->m_angularVelocity = omega;
@@ -373,7 +397,7 @@ void VehicleAction::Finish(btScalar step) {
             hit.force = k.load;
             hit.forwardSlip = k.slipForward;
             hit.sidewaysSlip = k.slipSide;
-            hit.colliderRef = ColliderOf(k.groundObject, k.groundChild);
+            hit.colliderRef = ColliderOf(k.groundObject, -1, k.groundChild);
         } else {
             w->m_hit = WheelHit{};
         }

@@ -11,7 +11,10 @@
 // - a wheel that runs out of travel hits a bump stop instead of letting the chassis sink;
 // - tyre forces are solved a few rounds over all grounded wheels at once, with the brake as a
 //   bounded constraint and a friction ellipse shared by the forward and sideways grip, so a
-//   braked vehicle stands still on a slope instead of creeping;
+//   braked vehicle stands still on a slope instead of creeping; the grip is the friction
+//   curves' value at the slip each tyre starts the step with;
+// - each wheel keeps its own spin: it rolls with the ground while its tyre holds, and turns by
+//   the motor, the brake and the ground's pull while it slides (locked, or spinning);
 // - reaction forces go to a dynamic body under the wheel.
 
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
@@ -61,6 +64,7 @@ private:
         float brakeLimit = 0.0f, forwardLimit = 0.0f, sideLimit = 0.0f;
         float massForward = 0.0f, massSide = 0.0f;
         float slipForward = 0.0f, slipSide = 0.0f;
+        bool sliding = false;  // the forward force reached the grip this step
     };
 
     void SolveTyres(btScalar step);

@@ -76,20 +76,61 @@ void VehicleController::FindWheels() {
 }
 
 void VehicleController::ConfigureWheels() {
-    std::vector<WheelCollider*> all = Alive(frontWheels);
-    for (WheelCollider* w : Alive(rearWheels)) all.push_back(w);
-    for (WheelCollider* w : all) {
-        w->radius(wheelRadius);
-        w->mass(wheelMass);
-        w->suspensionDistance(suspensionDistance);
-        w->suspensionSpring(JointSpring{suspensionSpring, suspensionDamper, suspensionTargetPosition});
-        w->forceAppPointDistance(forceAppPointDistance);
+    // A value still at the wheel's own default takes the controller's; one the wheel's data (or
+    // code) set to anything else stays.
+    auto fill = [](float value, float wheelDefault, float ours) { return value == wheelDefault ? ours : value; };
+    for (WheelCollider* w : AllWheels()) {
+        w->radius(fill(w->radius(), WheelCollider::kDefaultRadius, wheelRadius));
+        w->mass(fill(w->mass(), WheelCollider::kDefaultMass, wheelMass));
+        w->suspensionDistance(fill(w->suspensionDistance(), WheelCollider::kDefaultSuspensionDistance, suspensionDistance));
+        w->forceAppPointDistance(fill(w->forceAppPointDistance(), WheelCollider::kDefaultForceAppPointDistance, forceAppPointDistance));
+        JointSpring spring = w->suspensionSpring();
+        spring.spring = fill(spring.spring, WheelCollider::kDefaultSpring.spring, suspensionSpring);
+        spring.damper = fill(spring.damper, WheelCollider::kDefaultSpring.damper, suspensionDamper);
+        spring.targetPosition = fill(spring.targetPosition, WheelCollider::kDefaultSpring.targetPosition, suspensionTargetPosition);
+        w->suspensionSpring(spring);
         WheelFrictionCurve forward = w->forwardFriction();
-        forward.stiffness = forwardGrip;
+        forward.stiffness = fill(forward.stiffness, WheelCollider::kDefaultForwardFriction.stiffness, forwardGrip);
         w->forwardFriction(forward);
         WheelFrictionCurve side = w->sidewaysFriction();
-        side.stiffness = sidewaysGrip;
+        side.stiffness = fill(side.stiffness, WheelCollider::kDefaultSidewaysFriction.stiffness, sidewaysGrip);
         w->sidewaysFriction(side);
+    }
+}
+
+std::vector<WheelCollider*> VehicleController::AllWheels() const {
+    std::vector<WheelCollider*> all = Alive(frontWheels);
+    for (WheelCollider* w : Alive(rearWheels)) all.push_back(w);
+    return all;
+}
+
+void VehicleController::FindAxles() {
+    m_bars.clear();
+    const std::vector<WheelCollider*> all = AllWheels();
+    m_barWheels = all.size();
+    struct Mount {
+        WheelCollider* wheel;
+        Vector3 at;  // in the vehicle's local space
+    };
+    std::vector<Mount> mounts;
+    float smallest = 0.0f;
+    for (WheelCollider* w : all) {
+        mounts.push_back({w, transform()->InverseTransformPoint(w->transform()->TransformPoint(w->center()))});
+        smallest = mounts.size() == 1 ? w->radius() : std::min(smallest, w->radius());
+    }
+    // Front to back; wheels closer along the vehicle than half a wheel's radius share an axle.
+    std::stable_sort(mounts.begin(), mounts.end(), [](const Mount& a, const Mount& b) { return a.at.z > b.at.z; });
+    const float sameAxle = std::max(0.05f, smallest * 0.5f);
+    for (std::size_t first = 0; first < mounts.size();) {
+        std::size_t end = first + 1;
+        while (end < mounts.size() && mounts[first].at.z - mounts[end].at.z < sameAxle) ++end;
+        // Left wheels outermost first, right wheels likewise: outer pairs with outer, inner with inner.
+        std::vector<Mount> left, right;
+        for (std::size_t i = first; i < end; ++i) (mounts[i].at.x < 0.0f ? left : right).push_back(mounts[i]);
+        std::stable_sort(left.begin(), left.end(), [](const Mount& a, const Mount& b) { return a.at.x < b.at.x; });
+        std::stable_sort(right.begin(), right.end(), [](const Mount& a, const Mount& b) { return a.at.x > b.at.x; });
+        for (std::size_t i = 0; i < std::min(left.size(), right.size()); ++i) m_bars.push_back({left[i].wheel, right[i].wheel});
+        first = end;
     }
 }
 
@@ -159,13 +200,20 @@ void VehicleController::FixedUpdate() {
     for (WheelCollider* w : rear) apply(w, false);
 
     if (antiRollStiffness > 0.0f) {
-        if (front.size() >= 2) AntiRoll(front[0], front[1]);
-        if (rear.size() >= 2) AntiRoll(rear[0], rear[1]);
+        if (m_barWheels != front.size() + rear.size()) FindAxles();
+        for (const auto& [left, right] : m_bars) {
+            WheelCollider* l = left.get();
+            WheelCollider* r = right.get();
+            if (l != nullptr && r != nullptr)
+                AntiRoll(l, r);
+            else
+                m_barWheels = 0;  // a wheel went: find the axles again next step
+        }
     }
 }
 
-// An anti-roll bar across one axle: the more one side's spring is out, the harder the bar
-// pulls that side down and pushes the other up.
+// An anti-roll bar across one axle, left wheel and right: the more one side's spring is out,
+// the harder the bar pulls that side down and pushes the other up.
 void VehicleController::AntiRoll(WheelCollider* a, WheelCollider* b) {
     Rigidbody* rb = rigid();
     auto extension = [](const WheelCollider* w) {

@@ -16,7 +16,8 @@
 //
 // Each physics step: gas becomes motor torque on the driven wheels, brake becomes brake torque
 // on every wheel, the front wheels steer by steer input x maxSteerAngle, and the handbrake
-// holds the rear wheels. Motor torque fades to nothing at the top speed.
+// holds the rear wheels. Motor torque fades to nothing at the top speed. An anti-roll bar joins
+// the left and right wheel of every axle, found by where the wheels sit.
 //
 // Reverse: a motor input of -1 arrives as brake 1 and gas 0. While the vehicle rolls forward
 // faster than reverseSpeedThreshold the brake input brakes; once it is at (near) standstill, or
@@ -25,6 +26,7 @@
 // the threshold brakes first, then drives forward. With neither gas nor brake the engine brake
 // slows the vehicle gently, so a released vehicle comes to rest instead of coasting away.
 
+#include <utility>
 #include <vector>
 
 #include "platform/base/Vector3.h"
@@ -75,11 +77,15 @@ public:
     float reverseTopSpeed = 6.0f;         // m/s backward
     float reverseTorqueFactor = 0.6f;     // share of the motor torque used backwards
     float reverseSpeedThreshold = 0.5f;   // m/s: below this the brake input reverses
-    float antiRollStiffness = 12000.0f;   // N per unit of travel difference across an axle
+    // N per unit of travel difference between the left and right wheel of each axle (wheels
+    // less than half a radius apart along the vehicle share an axle).
+    float antiRollStiffness = 12000.0f;
     // Lowers the automatic centre of mass at start, as a loaded truck carries it low.
     Vector3 centerOfMassOffset{0.0f, -0.35f, 0.0f};
 
-    // Wheel and suspension values given to every wheel at start, unless configureWheels is off.
+    // Wheel and suspension values given at start to every wheel that leaves them at the wheel's
+    // own defaults (values its data sets stay), unless configureWheels is off. A value set in
+    // the data to exactly the wheel's default cannot be told from an unset one and is filled in.
     bool configureWheels = true;
     float wheelRadius = 0.5f;
     float wheelMass = 60.0f;
@@ -106,8 +112,13 @@ public:
 private:
     void FindWheels();
     void ConfigureWheels();
+    std::vector<WheelCollider*> AllWheels() const;
+    // Pairs the left and right wheels of each axle by where they sit.
+    void FindAxles();
     void AntiRoll(WheelCollider* left, WheelCollider* right);
     Ref<Rigidbody> m_rigid;
+    std::vector<std::pair<Ref<WheelCollider>, Ref<WheelCollider>>> m_bars;
+    std::size_t m_barWheels = 0;  // how many wheels the bars were found for
 };
 
 }  // namespace platform

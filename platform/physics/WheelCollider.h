@@ -7,7 +7,10 @@
 // Motor torque pushes the body along the wheel's rolling direction with a force of torque /
 // radius; brake torque resists rolling; the steer angle turns the wheel about its up axis
 // (positive turns right). Tyre forces are limited by grip: the suspension force times the
-// friction curve's value, shared between the forward and sideways directions.
+// friction curve's value at the tyre's slip, shared between the forward and sideways
+// directions. While the grip holds, the wheel rolls with the ground; once the brake or the
+// motor asks for more than it, the wheel turns by its own torques (a locked wheel slides, an
+// overpowered one spins) and its slip lowers the grip along the curve.
 
 #include "platform/base/Quaternion.h"
 #include "platform/base/Vector3.h"
@@ -25,8 +28,11 @@ struct JointSpring {
     float targetPosition = 0.0f;
 };
 
-// A tyre's grip: extremumValue is the friction coefficient while the tyre holds, asymptoteValue
-// while it slides; stiffness scales both. The slip values say where each applies.
+// A tyre's grip against its slip (forward: how much faster or slower the tyre's surface turns
+// than the ground passes; sideways: the sideways speed over the forward speed). Up to
+// extremumSlip the tyre holds with extremumValue as its friction coefficient; from there the
+// coefficient falls in a straight line to asymptoteValue at asymptoteSlip, and stays there for
+// more slip. stiffness scales the whole curve.
 struct WheelFrictionCurve {
     float extremumSlip = 0.4f;
     float extremumValue = 1.0f;
@@ -42,7 +48,11 @@ struct WheelHit {
     Vector3 forwardDir;
     Vector3 sidewaysDir;
     float force = 0.0f;  // suspension force, newtons
+    // (tyre surface speed - ground speed) / ground speed, the speed taken as at least 1 m/s:
+    // 0 while the tyre rolls with the ground, -1 for a locked wheel sliding, above 0 while the
+    // motor spins the wheel faster than the ground goes by.
     float forwardSlip = 0.0f;
+    // Sideways speed over forward speed (at least 1 m/s); positive to the wheel's right.
     float sidewaysSlip = 0.0f;
     Ref<Collider> colliderRef;
     Collider* collider() const { return colliderRef.get(); }
@@ -81,7 +91,19 @@ public:
     float steerAngle() const { return m_steerAngle; }
     void steerAngle(float value) { m_steerAngle = value; }
 
+    // The defaults of a new wheel (the vehicle controller fills in what is left at them).
+    static constexpr float kDefaultRadius = 0.5f;
+    static constexpr float kDefaultMass = 20.0f;
+    static constexpr float kDefaultSuspensionDistance = 0.3f;
+    static constexpr float kDefaultForceAppPointDistance = 0.0f;
+    static constexpr JointSpring kDefaultSpring{35000.0f, 4500.0f, 0.5f};
+    static constexpr WheelFrictionCurve kDefaultForwardFriction{0.4f, 1.0f, 0.8f, 0.5f, 1.0f};
+    static constexpr WheelFrictionCurve kDefaultSidewaysFriction{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
+
     // Read-outs of the last physics step.
+    // The wheel's own spin, revolutions per minute: its rolling speed while the tyre grips; a
+    // wheel the brake has locked reads 0 however fast it slides, and one the motor spins faster
+    // than the grip allows reads faster than it rolls.
     float rpm() const { return m_rpm; }
     bool isGrounded() const { return m_grounded; }
     // The share of the body's mass this wheel carries.
@@ -96,14 +118,14 @@ protected:
 private:
     friend class VehicleAction;
     Vector3 m_center;
-    float m_radius = 0.5f;
-    float m_mass = 20.0f;
-    float m_suspensionDistance = 0.3f;
-    float m_forceAppPointDistance = 0.0f;
+    float m_radius = kDefaultRadius;
+    float m_mass = kDefaultMass;
+    float m_suspensionDistance = kDefaultSuspensionDistance;
+    float m_forceAppPointDistance = kDefaultForceAppPointDistance;
     float m_wheelDampingRate = 0.25f;
-    JointSpring m_suspensionSpring{35000.0f, 4500.0f, 0.5f};
-    WheelFrictionCurve m_forwardFriction{0.4f, 1.0f, 0.8f, 0.5f, 1.0f};
-    WheelFrictionCurve m_sidewaysFriction{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
+    JointSpring m_suspensionSpring = kDefaultSpring;
+    WheelFrictionCurve m_forwardFriction = kDefaultForwardFriction;
+    WheelFrictionCurve m_sidewaysFriction = kDefaultSidewaysFriction;
     float m_motorTorque = 0.0f;
     float m_brakeTorque = 0.0f;
     float m_steerAngle = 0.0f;
@@ -115,8 +137,6 @@ private:
     bool m_grounded = false;
     float m_sprungMass = 0.0f;
     float m_suspensionLength = 0.0f;  // from the centre down to the wheel's hub
-    bool m_sideSliding = false;
-    bool m_forwardSliding = false;
     WheelHit m_hit;
 };
 

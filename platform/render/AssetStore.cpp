@@ -8,6 +8,7 @@
 #include "platform/base/Application.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
+#include "platform/runtime/Assets.h"
 
 namespace platform {
 
@@ -44,12 +45,12 @@ Texture2D* AssetStore::LoadTextureFile(const std::string& filePath) {
 Texture2D* AssetStore::LoadTexture(std::string_view resourcePath) {
     std::string key(resourcePath);
     if (auto it = m_textures.find(key); it != m_textures.end() && it->second) return it->second.get();
-    std::filesystem::path base = std::filesystem::path(Application::dataPath()) / "Resources" / key;
+    const std::string base = Assets::FilePath("Resources/" + key);
+    if (base.empty()) return nullptr;  // outside the assets folder: refused
     for (const char* ext : {".png", ".jpg", ".jpeg"}) {
-        std::filesystem::path p = base;
-        p += ext;
+        const std::string p = base + ext;
         if (!std::filesystem::exists(p)) continue;
-        if (Texture2D* t = LoadTextureFile(p.string())) {
+        if (Texture2D* t = LoadTextureFile(p)) {
             m_textures[key] = t;
             return t;
         }

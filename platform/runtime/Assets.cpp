@@ -258,7 +258,21 @@ std::string Assets::Normalize(std::string_view assetPath) {
     return out;
 }
 
+bool Assets::StaysInside(std::string_view assetPath) {
+    bool inside = !assetPath.empty() && assetPath.front() != '/' && assetPath.front() != '\\' &&
+                  !(assetPath.size() > 1 && assetPath[1] == ':');  // a drive, "C:"
+    const std::string normal = Normalize(assetPath);
+    for (std::size_t start = 0; inside && start <= normal.size();) {
+        const std::size_t end = std::min(normal.find('/', start), normal.size());
+        if (normal.compare(start, end - start, "..") == 0) inside = false;
+        start = end + 1;
+    }
+    if (!inside) Log::Error("The asset path \"" + std::string(assetPath) + "\" leads out of the assets folder; it is refused");
+    return inside;
+}
+
 std::string Assets::FilePath(std::string_view assetPath) {
+    if (!StaysInside(assetPath)) return {};
     return (std::filesystem::path(Application::dataPath()) / Normalize(assetPath)).string();
 }
 
@@ -297,7 +311,7 @@ void Assets::ResetRegistrations() {
 Object* Assets::Load(std::string_view assetPath) {
     AssetCache& cache = Cache();
     const std::string key = Normalize(assetPath);
-    if (key.empty()) return nullptr;
+    if (key.empty() || !StaysInside(assetPath)) return nullptr;
     std::string at = key;
     if (auto a = cache.m_alias.find(key); a != cache.m_alias.end()) at = a->second;
     if (auto it = cache.m_entries.find(at); it != cache.m_entries.end()) {

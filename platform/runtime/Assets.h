@@ -62,8 +62,12 @@ public:
     // Keeps a loader's object alive for the rest of the world (for loaders without a store).
     static Object* Adopt(std::unique_ptr<Object> asset);
 
-    // Full path on disk of an asset path.
+    // Full path on disk of an asset path. Paths in data stay inside the assets folder: one that
+    // would leave it (a ".." part, an absolute path) is refused with an error naming it, and
+    // answers "", which names no file.
     static std::string FilePath(std::string_view assetPath);
+    // False (after that error) for a path that would leave the assets folder.
+    static bool StaysInside(std::string_view assetPath);
     // "Resources\\Level//Level7.json" -> "Resources/Level/Level7.json".
     static std::string Normalize(std::string_view assetPath);
 };

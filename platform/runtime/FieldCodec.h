@@ -4,9 +4,13 @@
 // Plain values are JSON scalars; vectors, quaternions and colours are arrays ([x, y, z],
 // [r, g, b, a]); enums are their registered names (numbers are accepted too); references to
 // objects are {"ref": localId} inside the file or {"asset": "path"} for assets, and null when
-// empty; lists are arrays of the element's form.
+// empty; lists are arrays of the element's form. A number the field's type cannot hold (3e9 for
+// an int, 1e300 for a float) does not fit it.
 
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -32,16 +36,37 @@ struct JsonCodec<bool> {
     static nlohmann::json Write(const bool& v, SerializeContext&) { return v; }
 };
 
+namespace detail {
+// The number as a T, when T holds it.
 template <class T>
-struct JsonCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
-    static bool Read(const nlohmann::json& j, T& out, SerializeContext&) {
-        if (!j.is_number()) return false;
-        if constexpr (std::is_integral_v<T>) {
-            if (!j.is_number_integer()) return false;
+bool NumberAs(const nlohmann::json& j, T& out) {
+    if constexpr (std::is_integral_v<T>) {
+        if (j.is_number_unsigned()) {
+            const auto v = j.get<std::uint64_t>();
+            if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return false;
+            out = static_cast<T>(v);
+            return true;
         }
-        out = j.get<T>();
+        if (!j.is_number_integer()) return false;
+        const auto v = j.get<std::int64_t>();
+        if (v < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
+            (v > 0 && static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(std::numeric_limits<T>::max())))
+            return false;
+        out = static_cast<T>(v);
+        return true;
+    } else {
+        if (!j.is_number()) return false;
+        const double v = j.get<double>();
+        if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<T>::max()))) return false;
+        out = static_cast<T>(v);
         return true;
     }
+}
+}  // namespace detail
+
+template <class T>
+struct JsonCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+    static bool Read(const nlohmann::json& j, T& out, SerializeContext&) { return detail::NumberAs(j, out); }
     static nlohmann::json Write(const T& v, SerializeContext&) { return v; }
 };
 
@@ -59,10 +84,8 @@ namespace detail {
 template <std::size_t N>
 inline bool ReadFloats(const nlohmann::json& j, float* out) {
     if (!j.is_array() || j.size() != N) return false;
-    for (std::size_t i = 0; i < N; ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
-    }
+    for (std::size_t i = 0; i < N; ++i)
+        if (!NumberAs(j[i], out[i])) return false;
     return true;
 }
 }  // namespace detail
@@ -96,7 +119,7 @@ PLATFORM_FLOAT_STRUCT_CODEC(Color, 4, &v.r, &v.g, &v.b, &v.a)
 template <class E>
 struct JsonCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static bool Read(const nlohmann::json& j, E& out, SerializeContext&) {
-        if (j.is_number_integer()) { out = static_cast<E>(j.get<int>()); return true; }
+        if (int v = 0; j.is_number_integer() && detail::NumberAs(j, v)) { out = static_cast<E>(v); return true; }
         if (!j.is_string()) return false;
         const EnumInfo* info = TypeRegistry::Instance().FindEnum<E>();
         if (info == nullptr) return false;

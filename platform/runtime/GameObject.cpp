@@ -18,8 +18,18 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {
 }
 
 GameObject::~GameObject() {
-    // Children go first (they are owned by our transform), then the components in reverse.
+    // Children go first (they are owned by our transform), then the components in reverse. The
+    // subtree is taken apart without recursion, as hierarchies may be thousands deep: every
+    // descendant is moved out level by level, then freed from the deepest up.
+    std::vector<std::unique_ptr<GameObject>> below;
+    for (auto& c : m_transform->m_children) below.push_back(std::move(c));
     m_transform->m_children.clear();
+    for (std::size_t i = 0; i < below.size(); ++i) {
+        Transform* t = below[i]->m_transform;
+        for (auto& c : t->m_children) below.push_back(std::move(c));
+        t->m_children.clear();
+    }
+    while (!below.empty()) below.pop_back();
     while (!m_components.empty()) m_components.pop_back();
 }
 

@@ -149,9 +149,19 @@ template <class Fn>
 bool GameObject::VisitSelfAndChildren(bool includeInactive, Fn&& fn) const {
     if (!includeInactive && !m_activeInHierarchy) return true;
     if (!fn(*this)) return false;
-    for (std::size_t i = 0; i < m_transform->childCount(); ++i) {
-        const GameObject* child = m_transform->GetChild(static_cast<int>(i))->gameObject();
-        if (!child->VisitSelfAndChildren(includeInactive, fn)) return false;
+    const auto& top = m_transform->children();
+    if (top.empty()) return true;
+    // Below, depth first with a stack of its own, not the call stack: hierarchies may be
+    // thousands deep.
+    std::vector<const GameObject*> pending;
+    for (auto it = top.rbegin(); it != top.rend(); ++it) pending.push_back(it->get());
+    while (!pending.empty()) {
+        const GameObject* go = pending.back();
+        pending.pop_back();
+        if (!includeInactive && !go->m_activeInHierarchy) continue;
+        if (!fn(*go)) return false;
+        const auto& children = go->m_transform->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(it->get());
     }
     return true;
 }

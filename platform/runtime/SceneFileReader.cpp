@@ -40,7 +40,6 @@ struct ObjectEntry {
     bool active = true;
     int parent = -1;  // index into the entries
     std::optional<std::int64_t> id;
-    std::string path;  // names from the root, for messages
     std::string transformType;
     std::optional<std::int64_t> transformId;
     const Json* transformFields = nullptr;
@@ -99,10 +98,23 @@ struct SceneFileReader::Impl : SerializeContext {
 
     std::string Where() const {
         std::string s = Prefix();
-        if (currentObject != nullptr) s += ": object \"" + currentObject->path + "\"";
+        if (currentObject != nullptr) s += ": object \"" + PathOf(*currentObject) + "\"";
         if (currentComponent != nullptr) s += ", component \"" + *currentComponent + "\"";
         if (currentField != nullptr) s += ", field \"" + *currentField + "\"";
         return s;
+    }
+
+    // The object's place by names from the root, for messages: the nearest few levels only, so
+    // that no message (and nothing kept per object) grows with the depth of the hierarchy.
+    std::string PathOf(const ObjectEntry& entry) const {
+        constexpr int kLevels = 8;
+        std::vector<const std::string*> names;
+        const ObjectEntry* e = &entry;
+        for (; e != nullptr && names.size() < kLevels; e = e->parent >= 0 ? &entries[static_cast<std::size_t>(e->parent)] : nullptr)
+            names.push_back(&e->name);
+        std::string path = e != nullptr ? ".../" : "";
+        for (auto it = names.rbegin(); it != names.rend(); ++it) path += **it + (it + 1 != names.rend() ? "/" : "");
+        return path;
     }
 
     bool Malformed(const std::string& where, const std::string& what) {
@@ -198,7 +210,6 @@ bool SceneFileReader::Impl::ParseObject(std::size_t index, const Json& e, std::u
                              "no object with the id " + std::to_string(it->get<std::int64_t>()) + " comes before this one");
         entry.parent = p->second;
     }
-    entry.path = entry.parent >= 0 ? entries[static_cast<std::size_t>(entry.parent)].path + "/" + entry.name : entry.name;
 
     if (auto t = e.find("transform"); t != e.end()) {
         const std::string at = named + ".transform";
@@ -261,6 +272,10 @@ void SceneFileReader::Impl::Create(std::size_t index) {
     }
     if (entry.id) byId[*entry.id] = Ref<Object>(go);
     if (entry.transformId) byId[*entry.transformId] = Ref<Object>(go->transform());
+    // The pose is set while the object has no children yet: set later, every change would run
+    // down the whole subtree below (quadratic in a deep hierarchy).
+    static const std::string kTransform = "transform";
+    ApplyFields(*go->transform(), entry.transformFields, kTransform);
 
     out.components.resize(entry.components.size());
     for (std::size_t k = 0; k < entry.components.size(); ++k) {
@@ -326,8 +341,6 @@ void SceneFileReader::Impl::Fill(std::size_t index) {
     GameObject* go = out.object.get();
     if (go == nullptr) return;
     currentObject = &entry;
-    static const std::string kTransform = "transform";
-    ApplyFields(*go->transform(), entry.transformFields, kTransform);
     for (std::size_t k = 0; k < entry.components.size(); ++k)
         if (Component* c = out.components[k].get()) ApplyFields(*c, entry.components[k].fields, entry.components[k].type);
     currentObject = nullptr;

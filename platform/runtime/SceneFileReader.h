@@ -12,7 +12,9 @@
 //   }
 // A transform's rotation may also be given as "localEulerAngles": [x, y, z] (degrees), which is
 // easier to write by hand; files written by the engine keep "localRotation".
-// Objects are listed parents first; children of one parent appear in sibling order. Everything
+// Objects are listed parents first; children of one parent appear in sibling order. A
+// transform's fields are read as its object is made, before the objects after it: a reference
+// among them can only name an object listed earlier. Everything
 // but "objects" may be left out: absent values keep their defaults (name "GameObject", tag
 // "Untagged", layer 0, active, a plain transform, the type's own field values). Ids are local to
 // the file and shared by objects, transforms and components; fields refer to them as

@@ -1,6 +1,7 @@
 #include "platform/runtime/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/base/Log.h"
 #include "platform/base/Mathf.h"
@@ -21,8 +22,20 @@ Transform::~Transform() = default;
 
 void Transform::MarkChanged() {
     m_hasChanged = true;
+    m_poseStamp = ++s_lastPoseStamp;
     OnPoseChanged();
-    for (auto& c : m_children) c->transform()->MarkChanged();
+    if (m_children.empty()) return;  // the common case, without a list
+    // Then the subtree depth first, without recursion (hierarchies may be thousands deep).
+    std::vector<Transform*> pending;
+    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) pending.push_back((*it)->transform());
+    while (!pending.empty()) {
+        Transform* t = pending.back();
+        pending.pop_back();
+        t->m_hasChanged = true;
+        t->m_poseStamp = ++s_lastPoseStamp;
+        t->OnPoseChanged();
+        for (auto it = t->m_children.rbegin(); it != t->m_children.rend(); ++it) pending.push_back((*it)->transform());
+    }
 }
 
 Transform* Transform::root() const {
@@ -188,7 +201,10 @@ void Transform::localPosition(const Vector3& v) {
 }
 
 void Transform::localRotation(const Quaternion& q) {
-    m_localRotation = q.normalized();
+    // One already of unit length (to float precision) is kept bit for bit, so a rotation read
+    // from a data file writes back the same; normalising it again would move its last digits.
+    const float length2 = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+    m_localRotation = std::fabs(length2 - 1.0f) <= 1e-5f ? q : q.normalized();
     m_hasEulerHint = false;
     MarkChanged();
 }

@@ -5,6 +5,7 @@
 // transform owns its children (in sibling order). It remembers the Euler angles last written
 // so that reading them back gives what was set (within 0..360), not a re-derived triple.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -93,6 +94,12 @@ public:
     // Set whenever the pose changes; cleared by whoever watches it.
     bool hasChanged() const { return m_hasChanged; }
     void hasChanged(bool v) { m_hasChanged = v; }
+    // When the world pose or the place in the hierarchy last changed (a parent's change counts),
+    // on one count shared by every transform that only grows. Systems that mirror transforms
+    // (physics) keep the stamp they last saw instead of clearing a flag, so they never disturb
+    // each other or game code; lastPoseStamp() equal to a kept value means nothing moved since.
+    std::uint64_t poseStamp() const { return m_poseStamp; }
+    static std::uint64_t lastPoseStamp() { return s_lastPoseStamp; }
 
     // Owned children, in sibling order (for the runtime and data files).
     const std::vector<std::unique_ptr<GameObject>>& children() const { return m_children; }
@@ -121,6 +128,8 @@ private:
     Vector3 m_localEulerHint = Vector3::zero();
     bool m_hasEulerHint = false;
     bool m_hasChanged = true;
+    std::uint64_t m_poseStamp = 0;
+    inline static std::uint64_t s_lastPoseStamp = 0;
 };
 
 }  // namespace platform

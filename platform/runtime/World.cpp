@@ -274,13 +274,20 @@ void World::RefreshActive(GameObject* go) {
     // First settle every flag of the subtree, then deliver callbacks, so that callbacks see a
     // consistent hierarchy; each delivery re-checks its target, which a callback may destroy.
     std::vector<Ref<GameObject>> changed;
-    auto settle = [&](auto& self, GameObject* g, bool parentActive) -> void {
-        bool now = parentActive && g->m_activeSelf;
-        if (now != g->m_activeInHierarchy) {
-            g->m_activeInHierarchy = now;
-            changed.emplace_back(g);
+    // Depth first with a stack of its own (hierarchies may be thousands deep).
+    auto settle = [&](GameObject* top, bool topParentActive) {
+        std::vector<std::pair<GameObject*, bool>> pending{{top, topParentActive}};
+        while (!pending.empty()) {
+            auto [g, parentActive] = pending.back();
+            pending.pop_back();
+            const bool now = parentActive && g->m_activeSelf;
+            if (now != g->m_activeInHierarchy) {
+                g->m_activeInHierarchy = now;
+                changed.emplace_back(g);
+            }
+            const auto& children = g->m_transform->m_children;
+            for (auto it = children.rbegin(); it != children.rend(); ++it) pending.emplace_back(it->get(), now);
         }
-        for (auto& child : g->m_transform->m_children) self(self, child.get(), now);
     };
     GameObject* parent = go->parentObject();
     bool parentActive;
@@ -290,7 +297,7 @@ void World::RefreshActive(GameObject* go) {
         Scene* s = go->m_scene;
         parentActive = s != nullptr && s->m_isLoaded && s != m_buildingScene;
     }
-    settle(settle, go, parentActive);
+    settle(go, parentActive);
 
     for (auto& ref : changed) {
         GameObject* g = ref.get();

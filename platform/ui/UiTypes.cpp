@@ -47,7 +47,14 @@ void RegisterUiTypes() {
     InstallUiCameraBridge();
     auto& r = TypeRegistry::Instance();
     if (r.FindEnum<RenderMode>() != nullptr) return;
-    r.Type<RectTransform>();
+    // Layout values of interface elements, so that templates set them and copies keep them.
+    r.Type<RectTransform>()
+        .Property<Vector2>("anchorMin", [](const RectTransform& t) { return t.anchorMin(); }, [](RectTransform& t, Vector2 v) { t.anchorMin(v); })
+        .Property<Vector2>("anchorMax", [](const RectTransform& t) { return t.anchorMax(); }, [](RectTransform& t, Vector2 v) { t.anchorMax(v); })
+        .Property<Vector2>("anchoredPosition", [](const RectTransform& t) { return t.anchoredPosition(); },
+                           [](RectTransform& t, Vector2 v) { t.anchoredPosition(v); })
+        .Property<Vector2>("sizeDelta", [](const RectTransform& t) { return t.sizeDelta(); }, [](RectTransform& t, Vector2 v) { t.sizeDelta(v); })
+        .Property<Vector2>("pivot", [](const RectTransform& t) { return t.pivot(); }, [](RectTransform& t, Vector2 v) { t.pivot(v); });
     r.Type<UIBehaviour>();
     r.Enum<RenderMode>("RenderMode", {{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}, {"WorldSpace", 2}});
     r.Type<Canvas>()

@@ -117,7 +117,10 @@ TEST_F(Broadex, SeparatedNumbers) {
     struct Case { const char* in; int count; const char* sep; const char* out; };
     for (Case c : {Case{"1234567", 3, ",", "1,234,567"}, Case{"1234.5678", 3, ",", "1,234.5678"}, Case{"123", 3, ",", "123"},
                    Case{"12", 3, ",", "12"}, Case{"1234", 2, " ", "12 34"}, Case{"", 3, ",", ""}, Case{"1234", 1, ",", "1,2,3,4"},
-                   Case{"1234", 0, ",", "1234"}, Case{"1.2.345", 1, "-", "1-.-2.345"}, Case{"-123", 3, ",", "-,123"}}) {
+                   Case{"1234", 0, ",", "1234"}, Case{"1.2.345", 1, "-", "1-.-2.345"}, Case{"-123", 3, ",", "-,123"},
+                   // Characters, not bytes, count; none is split.
+                   Case{"\u20ac1234", 3, ",", "\u20ac1,234"}, Case{"\u20ac123", 3, ",", "\u20ac,123"}, Case{"\u00e9\u00e9\u00e9\u00e9.\u00e9", 2, " ", "\u00e9\u00e9 \u00e9\u00e9.\u00e9"},
+                   Case{"12\u0394", 1, "'", "1'2'\u0394"}}) {
         EXPECT_EQ(BroadexMethod::ToSeparatedNumber(c.in, c.count, c.sep), c.out) << c.in << " / " << c.count;
     }
 }

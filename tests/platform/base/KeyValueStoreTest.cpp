@@ -321,13 +321,46 @@ TEST_F(KeyValueStoreFile, DamageInsideAValidFileIsFoundAtOpen) {
     EXPECT_EQ(FilesStartingWith(m_folder.path(), "prefs.sqlite.corrupt-").size(), 1u);
 }
 
-TEST_F(KeyValueStoreFile, APathThatCannotHoldAFileFallsBackToMemoryAndKeepsTheObstacle) {
+TEST_F(KeyValueStoreFile, OneDamagedPageLosesOnlyTheEntriesOnIt) {
+    constexpr int kKeys = 1000;
+    {
+        auto store = KeyValueStore::Open(StorePath());
+        for (int i = 0; i < kKeys; ++i) ASSERT_TRUE(store->SetString("key" + std::to_string(i), std::string(100, 'v')));
+        ASSERT_TRUE(store->SetInt("level", 17));
+    }
+    const std::uintmax_t size = Files::FileSize(StorePath()).value_or(0);
+    ASSERT_GT(size, 64u * 1024u);
+    {
+        std::fstream file(StorePath(), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(size / 2 / 4096 * 4096));
+        const std::string noise(4096, '\xA5');
+        file.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+    }
+    auto store = KeyValueStore::Open(StorePath());
+    ASSERT_FALSE(store->isInMemory());
+    int kept = 0;
+    for (int i = 0; i < kKeys; ++i) kept += store->GetString("key" + std::to_string(i)) == std::string(100, 'v') ? 1 : 0;
+    EXPECT_GT(kept, kKeys * 9 / 10) << "only the rows of the damaged page may go";
+    EXPECT_LT(kept, kKeys) << "the damage hit a page of rows";
+    EXPECT_EQ(store->GetInt("level"), 17);
+    EXPECT_TRUE(m_log->Contains("entries that could still be read were kept", LogLevel::Error));
+    EXPECT_EQ(FilesStartingWith(m_folder.path(), "prefs.sqlite.corrupt-").size(), 1u) << "the damaged file is kept aside";
+    EXPECT_TRUE(FilesStartingWith(m_folder.path(), "prefs.sqlite.rescue").empty());
+    EXPECT_TRUE(store->SetInt("fresh", 1));
+}
+
+TEST_F(KeyValueStoreFile, APathThatCannotHoldAFileFallsBackToMemoryAndSaysNothingIsKept) {
     ASSERT_TRUE(Files::WriteAllText(m_folder.At("blocker"), "a file where a folder should be"));
     auto store = KeyValueStore::Open(m_folder.At("blocker/prefs.sqlite"));
     EXPECT_TRUE(store->isInMemory());
     EXPECT_TRUE(m_log->Contains("in memory", LogLevel::Error));
-    EXPECT_TRUE(store->SetInt("level", 3));
-    EXPECT_EQ(store->GetInt("level"), 3);
+    m_log->Clear();
+    EXPECT_FALSE(store->SetInt("level", 3)) << "nothing will be kept";
+    EXPECT_FALSE(store->SetString("name", "truck"));
+    EXPECT_FALSE(store->DeleteKey("name"));
+    EXPECT_EQ(store->GetInt("level"), 3) << "this run still reads what it wrote";
+    EXPECT_EQ(m_log->Count(LogLevel::Error), 1u) << "said once";
+    EXPECT_TRUE(m_log->Contains("is not kept", LogLevel::Error));
     EXPECT_EQ(Files::ReadAllText(m_folder.At("blocker")), "a file where a folder should be");
 }
 

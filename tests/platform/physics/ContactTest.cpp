@@ -6,6 +6,8 @@
 
 #include "PhysicsFixture.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/runtime/Behaviour.h"
 
 namespace platform::testing {
@@ -169,6 +171,11 @@ TEST_F(ContactTest, ContactsReachTheRigidBodysObjectForAColliderBelowIt) {
     EXPECT_EQ(bedLog->lines, std::vector<std::string>{"TriggerEnter Gate"});
     EXPECT_EQ(truckLog->lines, std::vector<std::string>{"TriggerEnter Gate"});
     EXPECT_EQ(gateLog->lines, std::vector<std::string>{"TriggerEnter Bed"});
+
+    box->enabled(false);
+    EXPECT_EQ(bedLog->lines.back(), "TriggerExit Gate");
+    EXPECT_EQ(truckLog->lines.back(), "TriggerExit Gate") << "the body's object hears its collider leave";
+    EXPECT_EQ(gateLog->lines.back(), "TriggerExit Bed");
 }
 
 // Ways a collider leaves while it overlaps: each sends its exit to the other side once.
@@ -242,8 +249,81 @@ TEST_F(ContactTest, CallbackMayDestroyItsOwnObject) {
     sensor->transform()->position(Vector3::zero());
     Steps(3);
     EXPECT_FALSE(gateRef);
-    EXPECT_EQ(sensorLog->lines, (std::vector<std::string>{"TriggerExit Gate"}))
-        << "the gate went before the sensor heard the enter: it hears only the exit";
+    EXPECT_EQ(sensorLog->lines, (std::vector<std::string>{"TriggerEnter Gate", "TriggerExit Gate"}))
+        << "the sensor hears the enter it was owed, then the exit, while the gate still exists";
+}
+
+// A gate that shuts from its own trigger callback, as the level gates do: whichever side acts,
+// and whichever collider it disables, both sides hear one enter and one exit.
+struct ShutCase {
+    const char* name;
+    bool gateActs;      // else the sensor acts, in its own enter callback
+    bool disablesGate;  // else it disables the sensor's collider
+};
+
+class ContactShutting : public ContactTest, public ::testing::WithParamInterface<ShutCase> {};
+
+TEST_P(ContactShutting, CallbackDisablingAColliderEndsThePairOnceOnBothSides) {
+    const ShutCase& c = GetParam();
+    GameObject* gate = Gate(Vector3::zero());
+    GameObject* sensor = Sensor(Vector3(5.0f, 0.0f, 0.0f));
+    Collider* victim = (c.disablesGate ? gate : sensor)->GetComponent<Collider>();
+    ContactLog* actor = c.gateActs ? gateLog : sensorLog;
+    actor->onEvent = [&](const std::string& line) {
+        if (line.rfind("TriggerEnter", 0) == 0) victim->enabled(false);
+    };
+    sensor->transform()->position(Vector3::zero());
+    Steps(4);
+    EXPECT_EQ(gateLog->lines, (std::vector<std::string>{"TriggerEnter Sensor", "TriggerExit Sensor"}));
+    EXPECT_EQ(sensorLog->lines, (std::vector<std::string>{"TriggerEnter Gate", "TriggerExit Gate"}));
+    EXPECT_EQ(PhysicsWorld::Current().pairCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Who, ContactShutting,
+                         ::testing::Values(ShutCase{"GateShutsItself", true, true}, ShutCase{"GateShutsTheSensor", true, false},
+                                           ShutCase{"SensorShutsItself", false, false}, ShutCase{"SensorShutsTheGate", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContactTest, ExitStillArrivesWhenTheOtherSideIsDestroyedBeforeItsTurn) {
+    // The sensor leaves the gate and enters a second trigger in the same step; that trigger's
+    // enter callback, which runs before the exits, destroys the gate.
+    Gate(Vector3::zero());
+    GameObject* sensor = Sensor(Vector3::zero());
+    GameObject* other = Box("Other", Vector3(5.0f, 0.0f, 0.0f), Vector3::one());
+    other->GetComponent<Collider>()->isTrigger(true);
+    auto* otherLog = other->AddComponent<ContactLog>();
+    Ref<GameObject> gateRef(gateLog->gameObject());
+    otherLog->onEvent = [&](const std::string& line) {
+        if (line == "TriggerEnter Sensor") Object::DestroyImmediate(gateRef.get());
+    };
+    Steps(2);
+    sensor->transform()->position(Vector3(5.0f, 0.0f, 0.0f));
+    Steps(2);
+    EXPECT_FALSE(gateRef);
+    EXPECT_EQ(sensorLog->Count("TriggerExit Gate"), 1);
+    EXPECT_EQ(sensorLog->Count("TriggerEnter Other"), 1);
+}
+
+TEST_F(ContactTest, ContactsOnAKinematicBodysMeshNameTheMeshCollider) {
+    // A tipper: a post collider first, then a non-convex floor mesh, both on one kinematic body.
+    GameObject* tipper = GameObject::Create("Tipper");
+    GameObject* post = Box("Post", Vector3(20.0f, 0.0f, 0.0f), Vector3::one());
+    post->transform()->SetParent(tipper->transform(), true);
+    GameObject* floor = GameObject::Create("Floor", tipper->transform());
+    auto* mesh = floor->AddComponent<MeshCollider>();
+    mesh->SetMesh({{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}}, {0, 2, 1, 0, 3, 2});
+    tipper->AddComponent<Rigidbody>()->isKinematic(true);
+    Rigidbody* crate = Crate("Crate", Vector3(1.0f, 1.0f, -1.0f));
+    auto* crateLog = crate->gameObject()->AddComponent<ContactLog>();
+    Seconds(2.0f);
+    EXPECT_EQ(crateLog->Count("CollisionEnter Floor"), 1);
+    EXPECT_EQ(crateLog->Count("CollisionEnter Post"), 0);
+    ASSERT_FALSE(crateLog->collisions.empty());
+    EXPECT_EQ(crateLog->collisions.front().collider(), mesh);
+    EXPECT_EQ(crateLog->collisions.front().rigidbody(), tipper->GetComponent<Rigidbody>());
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(-3.0f, 5.0f, 3.0f), Vector3::down(), hit));
+    EXPECT_EQ(hit.collider(), mesh);
 }
 
 }  // namespace

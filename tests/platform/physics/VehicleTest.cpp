@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "PhysicsFixture.h"
 #include "platform/base/Mathf.h"
+#include "platform/runtime/Instantiate.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneFileReader.h"
 
 using namespace platform;
 using platform::testing::PhysicsTest;
@@ -255,6 +259,164 @@ TEST_F(VehicleTest, FrameInputStepOnlyWhileTheDriverHasControl) {
     vc->aiControlled = true;
     t.Step(1.0f / 60.0f);
     EXPECT_EQ(vc->gasInput, 0.0f);
+}
+
+// A truck parked anywhere on a level's ground slab, up to 4 km across: every wheel feels the
+// ground every step, and the truck stands still.
+class VehicleOnSlabs : public VehicleTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(VehicleOnSlabs, ParkedTruckKeepsEveryWheelOnTheGround) {
+    const float extent = GetParam();
+    Ground(0.0f, extent);
+    const Vector3 at(extent * 0.31f, 1.0f, -extent * 0.27f);
+    Vehicle v = MakeVehicle(at);
+    Seconds(2.0f);
+    int airborne = 0;
+    float low = 1e9f, high = -1e9f;
+    for (int i = 0; i < 500; ++i) {
+        Hold(v, 0.02f, 0.0f, 0.0f, true);
+        for (WheelCollider* w : v.wheels) airborne += w->isGrounded() ? 0 : 1;
+        low = std::min(low, v.root->transform()->position().y);
+        high = std::max(high, v.root->transform()->position().y);
+    }
+    EXPECT_EQ(airborne, 0) << "wheel-steps off the ground";
+    EXPECT_LT(high - low, 0.005f) << "the body hops";
+    EXPECT_LT(Vector3::Distance(v.root->transform()->position(), Vector3(at.x, v.root->transform()->position().y, at.z)), 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slabs, VehicleOnSlabs, ::testing::Values(100.0f, 1000.0f, 2000.0f, 4000.0f),
+                         [](const auto& info) { return std::to_string(static_cast<int>(info.param)) + "m"; });
+
+TEST_F(VehicleTest, BrakeStrongerThanTheGripLocksTheWheelsWhichSlideOnTheCurvesSlidingGrip) {
+    Vehicle v = Parked();
+    v.controller->maxBrakeTorque = 100000.0f;
+    for (WheelCollider* w : v.wheels) {
+        WheelFrictionCurve f = w->forwardFriction();
+        f.asymptoteValue = 0.3f;  // sliding grip, well below the holding grip of 1
+        w->forwardFriction(f);
+    }
+    Hold(v, 6.0f, 1.0f);
+    const float cruising = v.controller->forwardSpeed();
+    ASSERT_GT(cruising, 8.0f);
+    Hold(v, 0.2f, -1.0f);
+    const float before = v.controller->forwardSpeed();
+    Hold(v, 0.5f, -1.0f);
+    const float after = v.controller->forwardSpeed();
+    ASSERT_GT(after, 2.0f) << "still sliding";
+    for (WheelCollider* w : v.wheels) {
+        EXPECT_EQ(w->rpm(), 0.0f) << w->name() << ": a locked wheel does not turn";
+        WheelHit hit;
+        ASSERT_TRUE(w->GetGroundHit(hit));
+        EXPECT_NEAR(hit.forwardSlip, -1.0f, 1e-3f) << w->name();
+    }
+    EXPECT_NEAR((before - after) / 0.5f, 0.3f * 9.81f, 0.5f) << "decelerates at the sliding grip";
+}
+
+TEST_F(VehicleTest, HandbrakeLocksTheRearWheelsWhileTheFrontOnesRoll) {
+    Vehicle v = Parked();
+    v.controller->handbrakeTorque = 40000.0f;
+    Hold(v, 6.0f, 1.0f);
+    Hold(v, 0.3f, 0.0f, 0.0f, true);
+    const float speed = v.controller->forwardSpeed();
+    ASSERT_GT(speed, 5.0f);
+    const float rolling = speed / (2.0f * Mathf::PI * v.wheels[0]->radius()) * 60.0f;
+    EXPECT_NEAR(v.wheels[0]->rpm(), rolling, rolling * 0.05f);
+    EXPECT_NEAR(v.wheels[1]->rpm(), rolling, rolling * 0.05f);
+    EXPECT_EQ(v.wheels[2]->rpm(), 0.0f);
+    EXPECT_EQ(v.wheels[3]->rpm(), 0.0f);
+}
+
+TEST_F(VehicleTest, MotorStrongerThanTheGripSpinsTheDrivenWheels) {
+    Vehicle v = Parked();
+    v.controller->maxMotorTorque = 30000.0f;
+    Hold(v, 0.5f, 1.0f);
+    const float speed = v.controller->forwardSpeed();
+    const float rolling = speed / (2.0f * Mathf::PI * v.wheels[2]->radius()) * 60.0f;
+    EXPECT_GT(v.wheels[2]->rpm(), rolling * 1.5f) << "spins faster than it rolls";
+    WheelHit hit;
+    ASSERT_TRUE(v.wheels[2]->GetGroundHit(hit));
+    EXPECT_GT(hit.forwardSlip, v.wheels[2]->forwardFriction().asymptoteSlip);
+    EXPECT_NEAR(v.wheels[0]->rpm(), rolling, rolling * 0.05f + 1.0f) << "the undriven front wheels roll";
+}
+
+// Six wheels, the rear four listed left, left, right, right. On level ground the bars have
+// nothing to even out; standing across a side slope, every axle's bar evens out its left and
+// right springs.
+TEST_F(VehicleTest, AntiRollBarsJoinTheLeftAndRightWheelOfEveryAxle) {
+    struct Stance {
+        std::array<float, 6> drops;  // how far each wheel hangs below its mount
+        std::array<float, 3> sides;  // left drop minus right drop, front axle to back
+    };
+    auto stand = [](float stiffness, float slope) {
+        TestWorld world(RegisterPhysicsTypes);
+        const Quaternion tilt = Quaternion::Euler(0.0f, 0.0f, slope);
+        Box("Ramp", Vector3(0.0f, -0.5f, 0.0f), Vector3(80.0f, 1.0f, 80.0f), tilt);
+        GameObject* root = GameObject::Create("Truck");
+        root->transform()->SetPositionAndRotation(tilt * Vector3(0.0f, 1.0f, 0.0f), tilt);
+        root->AddComponent<BoxCollider>()->size(Vector3(2.0f, 1.0f, 4.5f));
+        root->AddComponent<Rigidbody>();
+        const Vector3 at[6] = {{-1, -0.3f, 1.5f}, {1, -0.3f, 1.5f}, {-1, -0.3f, -0.6f}, {-1, -0.3f, -1.8f}, {1, -0.3f, -0.6f}, {1, -0.3f, -1.8f}};
+        WheelCollider* wheels[6];
+        for (int i = 0; i < 6; ++i) {
+            GameObject* w = GameObject::Create("Wheel", root->transform());
+            w->transform()->localPosition(at[i]);
+            wheels[i] = w->AddComponent<WheelCollider>();
+        }
+        auto* controller = root->AddComponent<VehicleController>();
+        controller->antiRollStiffness = stiffness;
+        controller->targetHandbrakeInput = 1.0f;
+        world.StepFrames(200, 0.02f);
+        auto drop = [](const WheelCollider* w) {
+            Vector3 hub;
+            Quaternion unused;
+            w->GetWorldPose(hub, unused);
+            return Vector3::Distance(w->transform()->TransformPoint(w->center()), hub);
+        };
+        Stance out;
+        for (int i = 0; i < 6; ++i) out.drops[static_cast<std::size_t>(i)] = drop(wheels[i]);
+        out.sides = {out.drops[0] - out.drops[1], out.drops[2] - out.drops[4], out.drops[3] - out.drops[5]};
+        return out;
+    };
+    const Stance level = stand(0.0f, 0.0f);
+    const Stance levelBarred = stand(40000.0f, 0.0f);
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_NEAR(level.drops[i], levelBarred.drops[i], 1e-4f) << "wheel " << i << ": no bar joins wheels along the vehicle";
+
+    const Stance free = stand(0.0f, 12.0f);
+    const Stance barred = stand(40000.0f, 12.0f);
+    for (int axle = 0; axle < 3; ++axle) {
+        EXPECT_GT(std::fabs(free.sides[axle]), 0.002f) << "axle " << axle << ": the slope loads the low side";
+        EXPECT_LT(std::fabs(barred.sides[axle]), 0.5f * std::fabs(free.sides[axle])) << "axle " << axle;
+    }
+}
+
+TEST_F(VehicleTest, ValuesAWheelsDataSetsWinOverTheControllersDefaults) {
+    Scene holding("holding", -1);
+    std::vector<GameObject*> roots;
+    ASSERT_TRUE(SceneFileReader::Build("truck.json", R"({ "objects": [
+        { "id": 1, "name": "Truck", "components": [
+            { "type": "BoxCollider", "fields": { "size": [2, 1, 4] } },
+            { "type": "Rigidbody" },
+            { "type": "VehicleController", "fields": { "wheelRadius": 0.45 } } ] },
+        { "id": 2, "name": "Set", "parent": 1, "components": [ { "type": "WheelCollider", "fields": {
+            "radius": 0.4, "mass": 35, "suspensionSpring": { "spring": 50000 }, "forwardFriction": { "stiffness": 1.5 } } } ] },
+        { "id": 3, "name": "Unset", "parent": 1, "components": [ { "type": "WheelCollider" } ] } ] })",
+                                       &holding, &roots));
+    GameObject* truck = Instantiate(roots.at(0));
+    ASSERT_NE(truck, nullptr);
+    const auto* set = truck->transform()->Find("Set")->gameObject()->GetComponent<WheelCollider>();
+    const auto* unset = truck->transform()->Find("Unset")->gameObject()->GetComponent<WheelCollider>();
+    const VehicleController* c = truck->GetComponent<VehicleController>();
+    EXPECT_EQ(set->radius(), 0.4f);
+    EXPECT_EQ(set->mass(), 35.0f);
+    EXPECT_EQ(set->suspensionSpring().spring, 50000.0f);
+    EXPECT_EQ(set->suspensionSpring().damper, c->suspensionDamper) << "what the data left alone comes from the controller";
+    EXPECT_EQ(set->forwardFriction().stiffness, 1.5f);
+    EXPECT_EQ(set->sidewaysFriction().stiffness, c->sidewaysGrip);
+    EXPECT_EQ(unset->radius(), 0.45f);
+    EXPECT_EQ(unset->mass(), c->wheelMass);
+    EXPECT_EQ(unset->suspensionSpring().spring, c->suspensionSpring);
+    EXPECT_EQ(unset->forwardFriction().stiffness, c->forwardGrip);
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ TEST_F(SceneFile, AFileWrittenAndReadBackGivesTheSameObjects) {
         a->transform()->localPosition(Vector3(1.25f, -2, 0.1f));
         a->transform()->localRotation(Quaternion::Euler(10, 20, 30));
         GameObject* b = GameObject::Create("B", a->transform());
+        b->transform()->localEulerAngles(Vector3(33.3f, 271.7f, 12.9f));
         GameObject* c = GameObject::Create("C", a->transform());
         c->SetActive(false);
         auto* ca = a->AddComponent<Crate>();
@@ -114,6 +115,11 @@ TEST_F(SceneFile, AFileWrittenAndReadBackGivesTheSameObjects) {
     ASSERT_NE(read, nullptr);
     const std::string second = SceneFileWriter::Write(*read);
     EXPECT_EQ(first, second);
+    // A hand-written file (rotations as Euler angles) settles on its first write.
+    Scene* handWritten = LoadText(R"({"objects":[{"name":"H","transform":{"fields":{"localEulerAngles":[111.3,-87.25,39]}}}]})", "Hand");
+    const std::string once = SceneFileWriter::Write(*handWritten);
+    EXPECT_EQ(SceneFileWriter::Write(*LoadText(once, "Again")), once);
+    read = LoadText(first, "Read");
 
     auto roots = read->GetRootGameObjects();
     ASSERT_EQ(roots.size(), 2u);
@@ -159,6 +165,65 @@ TEST_F(SceneFile, UnknownTypesFieldsAndBadValuesAreReportedAndSkipped) {
     EXPECT_TRUE(log.Contains("Data file \"inline.json\": object \"Truck\": unknown component type \"NoSuchComponent\""));
     EXPECT_TRUE(log.Contains("object \"Truck\", component \"Test.Crate\": unknown field \"weigth\""));
     EXPECT_TRUE(log.Contains("component \"Test.Crate\", field \"count\": the value does not fit"));
+}
+
+TEST_F(SceneFile, NumbersAFieldCannotHoldDoNotFitIt) {
+    Scene* s = LoadText(R"({ "objects": [ { "name": "Truck", "components": [
+        { "type": "Test.Crate", "fields": { "count": 3000000000, "weight": 1e300, "offset": [1, -1e39, 0], "mood": 99999999999 } } ] } ] })");
+    ASSERT_NE(s, nullptr);
+    auto* crate = s->GetRootGameObjects()[0]->GetComponent<Crate>();
+    EXPECT_EQ(crate->count, 0);
+    EXPECT_EQ(crate->weight, 1.5f);
+    EXPECT_EQ(crate->offset, Vector3(0, 0, 0));
+    EXPECT_EQ(crate->mood, CrateMood::Calm);
+    EXPECT_EQ(t.log().Count(LogLevel::Warning), 4u);
+}
+
+// Paths in data stay inside the assets folder.
+TEST_F(SceneFile, AssetPathsOutsideTheAssetsFolderAreRefused) {
+    for (const char* path : {"../../../etc/passwd", "/etc/passwd", "Resources/../../secret.json"}) {
+        t.log().Clear();
+        Scene* s = LoadText(std::string(R"({ "objects": [ { "name": "Truck", "components": [
+            { "type": "Test.Crate", "fields": { "prefab": { "asset": ")") + path + R"(" } } } ] } ] })");
+        ASSERT_NE(s, nullptr) << path;
+        EXPECT_FALSE(s->GetRootGameObjects()[0]->GetComponent<Crate>()->prefab.IsSet()) << path;
+        EXPECT_TRUE(t.log().Contains(std::string("The asset path \"") + path + "\" leads out of the assets folder", LogLevel::Error))
+            << path;
+    }
+    EXPECT_EQ(Assets::FilePath("../BuildList.json"), "");
+    EXPECT_FALSE(SceneFileReader::BuildFile("../data/Scenes/Start.json"));
+}
+
+// A chain of parents 20,000 deep (a 540 KB file) builds, and what a message names of an object's
+// place stays short however deep it lies.
+TEST_F(SceneFile, ADeepParentChainBuildsAndNamesItsPlacesBriefly) {
+    constexpr int kDepth = 20000;
+    std::string text = R"({"objects":[)";
+    for (int i = 1; i <= kDepth; ++i) {
+        if (i > 1) text += ",";
+        text += R"({"id":)" + std::to_string(i) + R"(,"name":"n)" + std::to_string(i) + "\"";
+        if (i > 1) text += R"(,"parent":)" + std::to_string(i - 1);
+        text += R"(,"transform":{"fields":{"localPosition":[0,1,0]}})";
+        if (i == kDepth) text += R"(,"components":[{"type":"NoSuchComponent"}])";
+        text += "}";
+    }
+    text += "]}";
+    std::vector<GameObject*> roots;
+    ASSERT_TRUE(SceneFileReader::Build("deep.json", text, nullptr, &roots));
+    ASSERT_EQ(roots.size(), 1u);
+    Transform* t2 = roots[0]->transform();
+    int depth = 1;
+    while (t2->childCount() == 1) {
+        t2 = t2->GetChild(0);
+        ++depth;
+    }
+    EXPECT_EQ(depth, kDepth);
+    EXPECT_NEAR(t2->position().y, static_cast<float>(kDepth), 1.0f);
+    ASSERT_EQ(t.log().entries().size(), 1u);
+    const std::string line = t.log().entries().back().text;
+    EXPECT_LT(line.size(), 200u) << line;
+    EXPECT_NE(line.find("object \".../n19993/n19994/n19995/n19996/n19997/n19998/n19999/n20000\""), std::string::npos) << line;
+    Object::DestroyImmediate(roots[0]);
 }
 
 TEST_F(SceneFile, AMalformedFileIsOneErrorWithItsPlaceAndBuildsNothing) {
