@@ -13,7 +13,9 @@
 #include "game/flow/SceneStatic.h"
 #include "game/flow/UI_Load.h"
 #include "game/flow/changeScene.h"
+#include "game/level/LevelTypes.h"
 #include "game/level/UI_Game.h"
+#include "game/screens/FrontEndTypes.h"
 #include "game/vehicle/AddDownForce.h"
 #include "game/vehicle/AdditionVehicleBrake.h"
 #include "game/vehicle/AdditionVehicleSteerAngle.h"
@@ -92,7 +94,6 @@ void RegisterFlow(TypeRegistry& r) {
 }
 
 void RegisterVehicle(TypeRegistry& r) {
-    r.Type<UI_Game>().Field("carTarget", &UI_Game::carTarget);
     r.Type<Car>()
         .Field("targetVerticalInput", &Car::targetVerticalInput)
         .Field("debugWheelCollider", &Car::debugWheelCollider)
@@ -241,6 +242,8 @@ void RegisterGameTypes() {
     RegisterVehicle(r);
     RegisterAddOns(r);
     RegisterCameras(r);
+    RegisterLevelTypes(r);
+    RegisterFrontEndTypes(r);
     World::AddStaticReset(&MyGameManager::ResetStatics);
     World::AddStaticReset(&MySoundManager::ResetStatics);
     World::AddStaticReset(&GameData::ResetStatics);

@@ -6,6 +6,7 @@
 #include "game/flow/MyGameManager.h"
 #include "game/flow/MySoundManager.h"
 #include "game/level/UI_Game.h"
+#include "game/screens/UI_Lose.h"
 #include "game/vehicle/BeltControl.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/base/Format.h"
@@ -79,20 +80,7 @@ void Car::handBrakeInput(bool value) {
     if (VehicleController* c = car()) c->targetHandbrakeInput = value ? 1.0f : 0.0f;
 }
 
-void Car::ShowLose() {
-    MyGameManager* gm = MyGameManager::GetInstance();
-    if (gm->isLose || gm->isWin) return;
-    MySoundManager::GetInstance()->PlaySound("lose");
-    MySoundManager::GetInstance()->StopBgm();
-    gm->isLose = true;
-    gm->SliderTouchIsActive = false;
-    auto* screen = Resources::Load<GameObject>("UI_Lose");
-    if (screen == nullptr) {
-        Log::Error("Car.ShowLose: there is no lose screen at the resource path \"UI_Lose\"", this);
-        return;
-    }
-    Instantiate(screen);
-}
+void Car::ShowLose() { UI_Lose::LoseLevel(this); }
 
 void Car::RotationWheel(float distance, float time) {
     if (time <= 0.0f) {

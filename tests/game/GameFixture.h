@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "game/GameTypes.h"
@@ -47,6 +48,21 @@ inline platform::GameObject* Truck(const std::string& name, const platform::Vect
     }
     return Instantiate(source, at, Quaternion::Euler(0.0f, yaw, 0.0f));
 }
+
+// Every level's template replaced by a stand-in (an empty level unless `build` makes one), for
+// tests of the in-level display without a level around it; the real templates are back once
+// it goes.
+class StandInLevels {
+public:
+    explicit StandInLevels(std::function<platform::GameObject*()> build = [] { return platform::GameObject::Create("StandInLevel"); }) {
+        for (int level = 1; level <= 24; ++level) platform::Resources::RegisterTemplate("Level/Level" + std::to_string(level), build);
+    }
+    ~StandInLevels() {
+        for (int level = 1; level <= 24; ++level) platform::Resources::Unregister("Level/Level" + std::to_string(level));
+    }
+    StandInLevels(const StandInLevels&) = delete;
+    StandInLevels& operator=(const StandInLevels&) = delete;
+};
 
 // Frames of exactly one physics step.
 inline void PhysicsSeconds(platform::testing::TestWorld& t, float s) { t.StepFrames(static_cast<int>(s / 0.02f + 0.5f), 0.02f); }

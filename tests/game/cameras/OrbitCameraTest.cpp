@@ -35,6 +35,7 @@ protected:
         return go->AddComponent<SmoothFollow_C>();
     }
     Camera* camera = nullptr;
+    game_testing::StandInLevels levels;  // the display without a level around it
 };
 
 struct ViewCase {

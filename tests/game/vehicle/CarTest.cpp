@@ -15,6 +15,7 @@
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/Light.h"
 #include "platform/testing/RecordingAudioBackend.h"
+#include "support/TempAssets.h"
 
 using namespace platform;
 using game_testing::GameTest;
@@ -136,6 +137,7 @@ TEST_F(CarInput, AVehicleOnItsRoofAboveTheGroundStillPlays) {
 }
 
 TEST_F(CarInput, ALoseScreenThatIsMissingIsLoggedAndTheLevelStillEnds) {
+    testsupport::TempAssets empty;  // assets without the lose screen
     Rig r = HeldVehicle(Vector3(0, -1, 0));
     t.StepFrames(3);
     EXPECT_TRUE(MyGameManager::GetInstance()->isLose);
@@ -273,6 +275,7 @@ TEST_F(CarInput, PositionHoldFreezesTheVehicleWhileAScriptedStageHasControl) {
     EXPECT_FALSE(body->isKinematic()) << "without the level display only the position is recorded";
     EXPECT_EQ(car->lastCarPosition, truck->transform()->position());
 
+    game_testing::StandInLevels levels;  // the display without a level around it
     GameObject::Create("UI_Game")->AddComponent<UI_Game>();
     Steps(1);
     EXPECT_TRUE(body->isKinematic());

@@ -111,6 +111,8 @@ TEST_F(Exhaust, ThickensWithinTwoSecondsWhileTheMotorPullsAndThinsOutAfter) {
 }
 
 TEST_F(Exhaust, TheAuthoredTrucksIdleWithALightPlume) {
+    // On the ground: a truck that falls loses the level, and the lose screen stops play.
+    game_testing::Ground();
     for (const char* name : {"Car", "Car02"}) {
         GameObject* truck = game_testing::Truck(name);
         auto* control = truck->GetComponent<ExhaustControl>();

@@ -1,0 +1,36 @@
+// level-gen <assets folder>
+// Writes the game scene and its screens, the loading scene and the level templates from the
+// vehicles' one source (Resources/Vehicles/*.json, copied into each level):
+//   Scenes/LevelAll.json
+//   Resources/UI_Pause.json, Resources/UI_Win.json, Resources/UI_Lose.json
+//   Resources/Level/Level1.json, Resources/Level/Level2.json
+//   Materials/Level/*.json, Meshes/Arrow.obj, Meshes/Cone.obj
+// The same vehicles give the same files, so a changed vehicle is picked up by running it again.
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+#include "tools/levelgen/Display.h"
+#include "tools/levelgen/Levels.h"
+#include "tools/levelgen/Props.h"
+#include "tools/levelgen/Screens.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: level-gen <assets folder>\n");
+        return 2;
+    }
+    const std::filesystem::path assets(argv[1]);
+    try {
+        levelgen::WriteMaterialsAndMeshes(assets);
+        levelgen::WriteGameScene(assets);
+        levelgen::WriteScreens(assets);
+        levelgen::WriteLevels(assets);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "level-gen: %s\n", e.what());
+        return 1;
+    }
+    std::printf("level-gen: %s\n", assets.string().c_str());
+    return 0;
+}
