@@ -10,10 +10,6 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -24,45 +20,20 @@
 
 #include "bench/BareGl.h"
 #include "bench/RatioReporter.h"
+#include "bench/StartupRun.h"
 
 namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
-int Run(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    // The child's log lines would drown the benchmark's own.
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-void Repeat(benchmark::State& state, const std::vector<std::string>& args, const char* what) {
-    for (auto _ : state)
-        if (Run(args) != 0) {
-            state.SkipWithError(what);
-            return;
-        }
-}
-
 void BM_StartupSplash(benchmark::State& state) {
-    Repeat(state, {GAME_EXE, "--headless", "--frames", "1", "--size", "1280x720", "--assets", GAME_ASSETS}, "the game did not start");
+    bench::RepeatStartup(state, {GAME_EXE, "--headless", "--frames", "1", "--size", "1280x720", "--assets", GAME_ASSETS}, "the game did not start");
 }
 BENCHMARK(BM_StartupSplash)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_StartupBareTexture(benchmark::State& state) {
-    Repeat(state, {"/proc/self/exe", "--bare-texture", std::string(GAME_ASSETS) + "/Resources/Splash/StudioLogo.png"},
+    bench::RepeatStartup(state, {"/proc/self/exe", "--bare-texture", std::string(GAME_ASSETS) + "/Resources/Splash/StudioLogo.png"},
            "the bare window did not start");
 }
 BENCHMARK(BM_StartupBareTexture)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -126,6 +97,9 @@ int main(int argc, char** argv) {
     std::printf("start-up to the splash's first drawn frame: game %.2f ms, bare SDL2 + GL with one texture %.2f ms, ratio %.2f (goal <= 1.5)\n",
                 reporter.Time("BM_StartupSplash"), reporter.Time("BM_StartupBareTexture"),
                 reporter.Ratio("BM_StartupSplash", "BM_StartupBareTexture"));
+    std::printf("  processor time of the same runs (user + system): game %.2f ms, bare %.2f ms, ratio %.2f\n",
+                reporter.Counter("BM_StartupSplash", "cpu_ms"), reporter.Counter("BM_StartupBareTexture", "cpu_ms"),
+                reporter.CounterRatio("BM_StartupSplash", "BM_StartupBareTexture", "cpu_ms"));
     benchmark::Shutdown();
     return 0;
 }

@@ -15,10 +15,6 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -27,6 +23,7 @@
 
 #include "bench/BareGl.h"
 #include "bench/RatioReporter.h"
+#include "bench/StartupRun.h"
 #include "platform/backend/GameWindow.h"
 #include "platform/base/LogCapture.h"
 #include "platform/render/Camera.h"
@@ -220,41 +217,14 @@ BENCHMARK(BM_FrameBareGl)->Unit(benchmark::kMillisecond);
 
 // Start-up is timed as whole processes, from exec to exit after the first presented frame:
 // the game's executable headless on its first scene, against this program run as a bare window.
-int Run(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    // The child's log lines would drown the benchmark's own.
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 void BM_StartupEngine(benchmark::State& state) {
-    const std::vector<std::string> args = {GAME_EXE, "--headless", "--frames", "1", "--size", "320x240", "--assets", GAME_ASSETS};
-    for (auto _ : state)
-        if (Run(args) != 0) {
-            state.SkipWithError("the game did not start");
-            return;
-        }
+    bench::RepeatStartup(state, {GAME_EXE, "--headless", "--frames", "1", "--size", "320x240", "--assets", GAME_ASSETS},
+                         "the game did not start");
 }
 BENCHMARK(BM_StartupEngine)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_StartupBareSdlGl(benchmark::State& state) {
-    const std::vector<std::string> args = {"/proc/self/exe", "--bare-window"};
-    for (auto _ : state)
-        if (Run(args) != 0) {
-            state.SkipWithError("the bare window did not start");
-            return;
-        }
+    bench::RepeatStartup(state, {"/proc/self/exe", "--bare-window"}, "the bare window did not start");
 }
 BENCHMARK(BM_StartupBareSdlGl)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -295,6 +265,9 @@ int main(int argc, char** argv) {
     std::printf("start-up to the first presented frame: engine %.2f ms, bare SDL2 + GL %.2f ms, ratio %.2f (goal <= 1.5)\n",
                 reporter.Time("BM_StartupEngine"), reporter.Time("BM_StartupBareSdlGl"),
                 reporter.Ratio("BM_StartupEngine", "BM_StartupBareSdlGl"));
+    std::printf("  processor time of the same runs (user + system): engine %.2f ms, bare %.2f ms, ratio %.2f\n",
+                reporter.Counter("BM_StartupEngine", "cpu_ms"), reporter.Counter("BM_StartupBareSdlGl", "cpu_ms"),
+                reporter.CounterRatio("BM_StartupEngine", "BM_StartupBareSdlGl", "cpu_ms"));
     benchmark::Shutdown();
     return 0;
 }

@@ -136,7 +136,9 @@ void BM_SpritesEngine(benchmark::State& state) {
         s.Step();
         glFinish();
     }
-    state.counters["draws"] = static_cast<double>(RenderSystem::Current().lastList().items.size());
+    const DrawList& list = RenderSystem::Current().lastList();
+    state.counters["items"] = static_cast<double>(list.items.size());
+    state.counters["calls"] = static_cast<double>(DrawCallCount(list));
 }
 BENCHMARK(BM_SpritesEngine)->Unit(benchmark::kMillisecond);
 

@@ -29,7 +29,7 @@ struct GlTexture {
 
 struct GlProgram {
     GLuint program = 0;
-    GLint model = -1, viewProj = -1, normalMatrix = -1, color = -1, mainTexST = -1;
+    GLint model = -1, viewProj = -1, normalMatrix = -1, color = -1, mainTexST = -1, alphaClip = -1;
     GLint ambient = -1, lightCount = -1, lightPos = -1, lightColor = -1, lightRange = -1;
     std::uint64_t passSerial = 0;  // the pass whose camera and lights it holds
     bool screen = false;           // holding the pass's pixel projection instead of its camera's
@@ -386,6 +386,7 @@ GpuHandle GlBackend::CreateShader(const ShaderSource& source, std::string& log) 
     p.normalMatrix = glGetUniformLocation(prog, "u_normalMatrix");
     p.color = glGetUniformLocation(prog, "u_color");
     p.mainTexST = glGetUniformLocation(prog, "u_mainTexST");
+    p.alphaClip = glGetUniformLocation(prog, "u_alphaClip");
     p.ambient = glGetUniformLocation(prog, "u_ambient");
     p.lightCount = glGetUniformLocation(prog, "u_lightCount");
     p.lightPos = glGetUniformLocation(prog, "u_lightPos");
@@ -498,8 +499,12 @@ void GlBackend::Impl::DrawPassItems(const DrawList& list, const DrawPass& pass) 
         lightRange[i] = l.range;
     }
 
-    for (std::uint32_t k = pass.firstItem; k < pass.firstItem + pass.itemCount; ++k) {
+    const std::uint32_t end = pass.firstItem + pass.itemCount;
+    for (std::uint32_t k = pass.firstItem, next = k; k < end; k = next) {
         const DrawItem& item = list.items[k];
+        // Items that follow each other with the same state from the stream draw as one call.
+        std::uint32_t indexCount = 0;
+        next = DrawRun(list, k, end, indexCount);
         GlProgram* p = Lookup(programs, item.shader);
         if (p == nullptr) continue;
         GLuint vao = streamVao;
@@ -530,6 +535,7 @@ void GlBackend::Impl::DrawPassItems(const DrawList& list, const DrawPass& pass) 
         }
         glUniform4f(p->color, item.color.r, item.color.g, item.color.b, item.color.a);
         glUniform4f(p->mainTexST, item.mainTexST.x, item.mainTexST.y, item.mainTexST.z, item.mainTexST.w);
+        if (p->alphaClip >= 0) glUniform1f(p->alphaClip, item.alphaClip);
         GlTexture* t = Lookup(textures, item.texture);
         Texture(t != nullptr ? t->texture : white);
         Blend(item.blend);
@@ -540,9 +546,9 @@ void GlBackend::Impl::DrawPassItems(const DrawList& list, const DrawPass& pass) 
         Vao(vao);
         const auto* offset = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(item.firstIndex) * sizeof(std::uint32_t));
         if (item.mesh != 0)
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.indexCount), GL_UNSIGNED_INT, offset);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, offset);
         else
-            glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(item.indexCount), GL_UNSIGNED_INT, const_cast<void*>(offset),
+            glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, const_cast<void*>(offset),
                                      static_cast<GLint>(item.baseVertex));
     }
 }

@@ -2,7 +2,8 @@
 // The OpenGL 3.3 core backend (through libepoxy). It needs a current context, made by
 // GameWindow on an SDL2 window or on the offscreen driver, and draws the renderer's list as it
 // stands, keeping the last state it set so that runs of items with the same program, texture
-// and blending cost only their own uniforms and draw call.
+// and blending cost only their own uniforms and draw call, and drawing runs of stream items
+// with the same state as one call (DrawRun).
 
 #include <cstdint>
 #include <memory>

@@ -52,6 +52,15 @@ out vec4 o_color;
 constexpr const char* kColor = "void main() { o_color = u_color; }\n";
 constexpr const char* kTexture = "void main() { o_color = texture(u_mainTex, v_uv) * u_color; }\n";
 constexpr const char* kVertexColored = "void main() { o_color = texture(u_mainTex, v_uv) * u_color * v_color; }\n";
+// The interface's: a mask that writes the stencil discards what is (almost) transparent, so its
+// shape is the graphic's and not its whole quad; everything else draws with u_alphaClip 0.
+constexpr const char* kInterface = R"(uniform float u_alphaClip;
+void main() {
+    vec4 c = texture(u_mainTex, v_uv) * u_color * v_color;
+    if (c.a < u_alphaClip) discard;
+    o_color = c;
+}
+)";
 constexpr const char* kError = "void main() { o_color = vec4(1.0, 0.0, 1.0, 1.0); }\n";
 
 constexpr const char* kDiffuse = R"(uniform vec3 u_ambient;
@@ -95,18 +104,24 @@ void Transparent(Shader& s, CullMode cull) {
     s.vertexColors = true;
 }
 
+std::unique_ptr<Shader> Unlit(const char* fragmentBody) {
+    auto s = Built(fragmentBody);
+    s->batchable = true;
+    return s;
+}
+
 }  // namespace
 
 std::unique_ptr<Shader> BuiltinShaderMaker::Make(std::string_view name) {
-    if (name == "Unlit/Color") return Built(kColor);
-    if (name == "Unlit/Texture") return Built(kTexture);
+    if (name == "Unlit/Color") return Unlit(kColor);
+    if (name == "Unlit/Texture") return Unlit(kTexture);
     if (name == "Diffuse") {
         auto s = Built(kDiffuse);
         s->lit = true;
         return s;
     }
     if (name == "Unlit/Transparent" || name == "Sprites/Default" || name == "UI/Default") {
-        auto s = Built(kVertexColored);
+        auto s = Unlit(name == "UI/Default" ? kInterface : kVertexColored);
         Transparent(*s, CullMode::Off);
         return s;
     }

@@ -13,6 +13,7 @@
 #include "platform/base/Vector2.h"
 #include "platform/base/Vector3.h"
 #include "platform/render/GpuResource.h"
+#include "platform/render/RenderBackend.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/TypeRegistry.h"
 
@@ -67,6 +68,17 @@ public:
 
     unsigned version() const { return m_version; }
     mutable GpuSlot gpu;
+
+    // The renderer's packed copy of a small mesh for the frame's vertex stream: one vertex
+    // array (white and zero where the mesh has no colours or uvs) and every sub-mesh's indices
+    // one after another. Made again when the version moves on (RenderSystem::StreamCopyOf).
+    struct StreamCopy {
+        unsigned version = 0;
+        std::vector<DrawVertex> vertices;
+        std::vector<std::uint32_t> indices;
+        std::vector<std::uint32_t> subMeshStart;  // where each sub-mesh's indices begin, then the end
+    };
+    mutable StreamCopy streamCopy;
 
 private:
     void Changed() { ++m_version; }

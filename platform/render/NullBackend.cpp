@@ -29,7 +29,8 @@ void NullBackend::Destroy(GpuKind, GpuHandle handle) {
 
 void NullBackend::Draw(const DrawList& list) {
     m_last = list;
-    m_drawCalls += static_cast<int>(list.items.size());
+    m_lastCalls = DrawCallCount(list);
+    m_drawCalls += m_lastCalls;
 }
 
 bool NullBackend::ReadPixels(GpuHandle, const PixelRect&, Color32*) { return false; }

@@ -24,7 +24,10 @@ public:
     bool ReadPixels(GpuHandle target, const PixelRect& area, Color32* out) override;
 
     const DrawList& lastList() const { return m_last; }
+    // Draw calls so far and in the last list, as a backend that joins runs of items with the
+    // same state (DrawRun) makes them.
     int drawCalls() const { return m_drawCalls; }
+    int lastDrawCalls() const { return m_lastCalls; }
     // Objects made and updated so far, and those still alive.
     int uploads() const { return m_uploads; }
     int live() const { return m_live; }
@@ -36,6 +39,7 @@ private:
     DrawList m_last;
     GpuHandle m_next = 0;
     int m_drawCalls = 0;
+    int m_lastCalls = 0;
     int m_uploads = 0;
     int m_live = 0;
 };

@@ -10,6 +10,10 @@
 // culling, scissor and stencil). Backends draw the list as it stands; they sort nothing and
 // decide nothing about what is visible.
 //
+// The stream is laid out in draw order, and items that follow each other with the same state
+// share a base vertex and adjoining index ranges (see DrawsTogether), so a backend may draw
+// such a run with one call: the picture is the same, as triangles of one call land in order.
+//
 // Two implementations: the OpenGL one in platform/backend (an SDL2 window or the offscreen
 // driver) and NullBackend (tests that need no pixels; it keeps the last list for inspection).
 // No graphics API call is made anywhere else.
@@ -99,10 +103,23 @@ struct DrawItem {
     bool scissor = false;
     PixelRect scissorRect;
     StencilState stencil;
+    // Texels whose alpha falls below this are discarded, by shaders that read u_alphaClip (the
+    // interface's): a mask then writes the stencil only where its graphic is.
+    float alphaClip = 0.0f;
 
     // What asked for the draw (a renderer, a canvas), for tests and tools; valid in the frame.
     const Object* source = nullptr;
 };
+
+// Whether two items draw with the same state: program, texture, matrix, colours, blending,
+// depth, culling, scissor, stencil and alpha clip. Geometry and source do not count.
+bool SameDrawState(const DrawItem& a, const DrawItem& b);
+// Whether `next` can be drawn in one call with `run` (its last item or a run of them ending
+// there): both from the stream, the same state and base vertex, and `next`'s indices straight
+// after `run`'s.
+inline bool DrawsTogether(const DrawItem& run, std::uint32_t runEnd, const DrawItem& next) {
+    return run.mesh == 0 && next.mesh == 0 && next.baseVertex == run.baseVertex && next.firstIndex == runEnd && SameDrawState(run, next);
+}
 
 // A light as shaders see it: position (w 1) or direction the light travels (w 0).
 struct LightData {
@@ -148,6 +165,12 @@ struct DrawList {
         indices.clear();
     }
 };
+
+// The end of the run of items from `first` (before `end`) that draw as one call, and the index
+// count of that call.
+std::uint32_t DrawRun(const DrawList& list, std::uint32_t first, std::uint32_t end, std::uint32_t& indexCount);
+// The draw calls of a whole list, each run one.
+int DrawCallCount(const DrawList& list);
 
 struct MeshUpload {
     const MeshVertex* vertices = nullptr;

@@ -25,6 +25,11 @@ namespace platform {
 namespace {
 
 constexpr std::uint32_t kMaxLights = 4;
+// Meshes up to this many vertices are cheaper to write into the frame's stream than to keep a
+// buffer, a draw and (when they change) an upload of their own.
+constexpr int kStreamedMeshVertices = 300;
+// Below this alpha a stencil-writing mask's texels are not part of its shape.
+constexpr float kMaskAlphaClip = 0.01f;
 
 // The six planes of a view-projection matrix, pointing inwards (n . p + d >= 0 inside).
 struct Frustum {
@@ -64,20 +69,28 @@ struct RenderSystem::SortEntry {
     GpuHandle shader;
     int material;
     float depth;
-    std::uint32_t item;
+    int renderer;               // the renderer's instance id
+    std::uint32_t item;         // place in the scratch items: sub-meshes of one renderer in order
+    std::uint32_t vertexCount;  // stream items: vertices in the stream scratch
 
     // Opaque: by queue, then state (shader, material), then front to back. Transparent: by
-    // queue, sorting layer and order, then back to front.
+    // queue, sorting layer and order, then back to front. Ties go by renderer (the one made
+    // first draws first, so at one depth the later one shows on top) and sub-mesh, which do
+    // not change from frame to frame (the renderers' own list does).
     static bool Before(const SortEntry& a, const SortEntry& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.queue <= RenderQueue::GeometryLast) {
             if (a.shader != b.shader) return a.shader < b.shader;
             if (a.material != b.material) return a.material < b.material;
-            return a.depth < b.depth;
+            if (a.depth != b.depth) return a.depth < b.depth;
+        } else {
+            if (a.layer != b.layer) return a.layer < b.layer;
+            if (a.order != b.order) return a.order < b.order;
+            if (a.depth != b.depth) return a.depth > b.depth;
         }
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        return a.depth > b.depth;
+        // Instance ids count down as objects are made: the older renderer first.
+        if (a.renderer != b.renderer) return a.renderer > b.renderer;
+        return a.item < b.item;
     }
 };
 
@@ -370,6 +383,8 @@ void RenderSystem::CollectRenderers(DrawList& list, DrawPass& pass, const Camera
 
     m_scratchItems.clear();
     m_sortScratch.clear();
+    m_streamVertices.clear();
+    m_streamIndices.clear();
     for (Renderer* r : m_renderers) {
         const int layer = r->gameObject()->layer();
         if ((camera.cullingMask & (1 << layer)) == 0) continue;
@@ -393,28 +408,66 @@ void RenderSystem::CollectRenderers(DrawList& list, DrawPass& pass, const Camera
         r->m_visible = true;
         switch (r->kind()) {
             case RendererKind::Mesh: AddMeshItems(*r, *mesh, model, depth); break;
-            case RendererKind::Sprite: AddSpriteItems(list, static_cast<const SpriteRenderer&>(*r), depth); break;
-            case RendererKind::Particles:
-                AddParticleItems(list, static_cast<const ParticleSystemRenderer&>(*r), camera, depth);
-                break;
+            case RendererKind::Sprite: AddSpriteItems(static_cast<const SpriteRenderer&>(*r), depth); break;
+            case RendererKind::Particles: AddParticleItems(static_cast<const ParticleSystemRenderer&>(*r), camera, depth); break;
         }
     }
+    // The order is total, so a plain sort gives the same order every frame.
     std::sort(m_sortScratch.begin(), m_sortScratch.end(), SortEntry::Before);
     list.items.reserve(list.items.size() + m_sortScratch.size());
-    for (const SortEntry& e : m_sortScratch) list.items.push_back(m_scratchItems[e.item]);
+    list.vertices.reserve(list.vertices.size() + m_streamVertices.size());
+    list.indices.reserve(list.indices.size() + m_streamIndices.size());
+    for (const SortEntry& e : m_sortScratch) {
+        const DrawItem& item = m_scratchItems[e.item];
+        if (item.mesh != 0) {
+            list.items.push_back(item);
+            continue;
+        }
+        AppendStreamItem(list, pass.firstItem, item, m_streamVertices.data() + item.baseVertex, e.vertexCount,
+                         m_streamIndices.data() + item.firstIndex, item.indexCount);
+    }
+}
+
+void RenderSystem::AppendStreamItem(DrawList& list, std::uint32_t passFirstItem, DrawItem item, const DrawVertex* vertices,
+                                    std::uint32_t vertexCount, const std::uint32_t* indices, std::uint32_t indexCount) {
+    const auto start = static_cast<std::uint32_t>(list.vertices.size());
+    std::uint32_t shift = 0;
+    item.baseVertex = start;
+    if (list.items.size() > passFirstItem) {
+        const DrawItem& last = list.items.back();
+        if (last.mesh == 0 && last.firstIndex + last.indexCount == list.indices.size() && SameDrawState(last, item)) {
+            item.baseVertex = last.baseVertex;
+            shift = start - last.baseVertex;
+        }
+    }
+    list.vertices.insert(list.vertices.end(), vertices, vertices + vertexCount);
+    item.firstIndex = static_cast<std::uint32_t>(list.indices.size());
+    item.indexCount = indexCount;
+    list.indices.resize(list.indices.size() + indexCount);
+    std::uint32_t* out = list.indices.data() + item.firstIndex;
+    for (std::uint32_t i = 0; i < indexCount; ++i) out[i] = indices[i] + shift;
+    list.items.push_back(item);
 }
 
 void RenderSystem::Push(const DrawItem& item, const Material* material, const Renderer& r, float depth) {
     const int queue = material != nullptr ? material->renderQueue()
                                           : (item.blend == BlendMode::Opaque ? RenderQueue::Geometry : RenderQueue::Transparent);
+    const std::uint32_t vertexCount = item.mesh == 0 ? static_cast<std::uint32_t>(m_streamVertices.size()) - item.baseVertex : 0;
     m_sortScratch.push_back(SortEntry{queue, SortingLayer::GetLayerValueFromID(r.sortingLayerID), r.sortingOrder, item.shader,
-                                      material != nullptr ? material->GetInstanceID() : 0, depth,
-                                      static_cast<std::uint32_t>(m_scratchItems.size())});
+                                      material != nullptr ? material->GetInstanceID() : 0, depth, r.GetInstanceID(),
+                                      static_cast<std::uint32_t>(m_scratchItems.size()), vertexCount});
     m_scratchItems.push_back(item);
 }
 
+bool RenderSystem::Streamed(const Mesh& mesh, const Material* material) {
+    const Shader* shader = material != nullptr ? material->shader.get() : nullptr;
+    return !mesh.isPlaceholder && mesh.vertexCount() <= kStreamedMeshVertices && shader != nullptr && shader->batchable &&
+           shader->isSupported();
+}
+
 void RenderSystem::AddMeshItems(const Renderer& r, const Mesh& mesh, const Matrix4x4& model, float depth) {
-    const GpuHandle handle = MeshHandle(mesh);
+    GpuHandle handle = 0;
+    std::uint32_t streamBase = ~0u;  // where the mesh's vertices went in the stream, once written
     const auto& materials = r.sharedMaterials();
     std::uint32_t first = 0;
     for (int s = 0; s < mesh.subMeshCount(); ++s) {
@@ -426,33 +479,87 @@ void RenderSystem::AddMeshItems(const Renderer& r, const Mesh& mesh, const Matri
                                                   : materials[std::min<std::size_t>(static_cast<std::size_t>(s), materials.size() - 1)].get();
             if (mesh.isPlaceholder) m = nullptr;
             DrawItem item = MaterialItem(m, nullptr);
-            item.mesh = handle;
-            item.firstIndex = first;
-            item.indexCount = count;
-            item.model = model;
             item.source = &r;
-            Push(item, m, r, depth);
+            if (Streamed(mesh, m)) {
+                AddStreamedMesh(r, mesh, model, item, s, streamBase, m, depth);
+            } else {
+                if (handle == 0) handle = MeshHandle(mesh);
+                item.mesh = handle;
+                item.firstIndex = first;
+                item.indexCount = count;
+                item.model = model;
+                Push(item, m, r, depth);
+            }
         }
         first += count;
     }
 }
 
-std::uint32_t RenderSystem::BeginStreamItem(DrawList& list, DrawItem& item) {
+const Mesh::StreamCopy& RenderSystem::StreamCopyOf(const Mesh& mesh) {
+    Mesh::StreamCopy& copy = mesh.streamCopy;
+    if (copy.version == mesh.version() && !copy.subMeshStart.empty()) return copy;
+    copy.version = mesh.version();
+    const auto& pos = mesh.vertices();
+    const auto& uv = mesh.uv();
+    const auto& col = mesh.colors();
+    copy.vertices.resize(pos.size());
+    for (std::size_t i = 0; i < pos.size(); ++i)
+        copy.vertices[i] = DrawVertex{pos[i], i < uv.size() ? uv[i] : Vector2::zero(), i < col.size() ? Color32(col[i]) : Color32(255, 255, 255, 255)};
+    copy.indices.clear();
+    copy.subMeshStart.clear();
+    for (int s = 0; s < mesh.subMeshCount(); ++s) {
+        copy.subMeshStart.push_back(static_cast<std::uint32_t>(copy.indices.size()));
+        for (int index : mesh.GetTriangles(s)) copy.indices.push_back(static_cast<std::uint32_t>(index));
+    }
+    copy.subMeshStart.push_back(static_cast<std::uint32_t>(copy.indices.size()));
+    return copy;
+}
+
+void RenderSystem::AddStreamedMesh(const Renderer& r, const Mesh& mesh, const Matrix4x4& model, const DrawItem& state, int subMesh,
+                                   std::uint32_t& meshBase, const Material* material, float depth) {
+    const Mesh::StreamCopy& copy = StreamCopyOf(mesh);
+    // The vertices once for all the mesh's sub-meshes, in world space as the model matrix would
+    // put them; each sub-mesh's item reaches back to them.
+    if (meshBase == ~0u) {
+        meshBase = static_cast<std::uint32_t>(m_streamVertices.size());
+        const std::size_t n = copy.vertices.size();
+        m_streamVertices.resize(meshBase + n);
+        DrawVertex* out = m_streamVertices.data() + meshBase;
+        const DrawVertex* in = copy.vertices.data();
+        const Matrix4x4& m = model;
+        for (std::size_t i = 0; i < n; ++i) {
+            // MultiplyPoint3x4, written out: this loop runs over every streamed vertex each frame.
+            const Vector3& p = in[i].position;
+            out[i].position = Vector3(m.m00 * p.x + m.m01 * p.y + m.m02 * p.z + m.m03, m.m10 * p.x + m.m11 * p.y + m.m12 * p.z + m.m13,
+                                      m.m20 * p.x + m.m21 * p.y + m.m22 * p.z + m.m23);
+            out[i].uv = in[i].uv;
+            out[i].color = in[i].color;
+        }
+    }
+    DrawItem item = state;
     item.mesh = 0;
-    item.baseVertex = static_cast<std::uint32_t>(list.vertices.size());
-    item.firstIndex = static_cast<std::uint32_t>(list.indices.size());
-    return item.baseVertex;
+    item.baseVertex = meshBase;
+    item.firstIndex = static_cast<std::uint32_t>(m_streamIndices.size());
+    const std::uint32_t first = copy.subMeshStart[static_cast<std::size_t>(subMesh)];
+    item.indexCount = copy.subMeshStart[static_cast<std::size_t>(subMesh) + 1] - first;
+    m_streamIndices.insert(m_streamIndices.end(), copy.indices.begin() + first, copy.indices.begin() + first + item.indexCount);
+    Push(item, material, r, depth);
 }
 
-void RenderSystem::AppendQuad(DrawList& list, std::uint32_t itemBase, const Vector3 corners[4], const Vector2 uvs[4],
-                              Color32 color) {
-    const auto base = static_cast<std::uint32_t>(list.vertices.size()) - itemBase;
-    for (int i = 0; i < 4; ++i) list.vertices.push_back(DrawVertex{corners[i], uvs[i], color});
+void RenderSystem::BeginStreamItem(DrawItem& item) {
+    item.mesh = 0;
+    item.baseVertex = static_cast<std::uint32_t>(m_streamVertices.size());
+    item.firstIndex = static_cast<std::uint32_t>(m_streamIndices.size());
+}
+
+void RenderSystem::AppendQuad(std::uint32_t itemBase, const Vector3 corners[4], const Vector2 uvs[4], Color32 color) {
+    const auto base = static_cast<std::uint32_t>(m_streamVertices.size()) - itemBase;
+    for (int i = 0; i < 4; ++i) m_streamVertices.push_back(DrawVertex{corners[i], uvs[i], color});
     // Counter-clockwise seen from the camera side, clockwise from behind: sprites draw both faces.
-    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) list.indices.push_back(i + base);
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m_streamIndices.push_back(i + base);
 }
 
-void RenderSystem::AddSpriteItems(DrawList& list, const SpriteRenderer& r, float depth) {
+void RenderSystem::AddSpriteItems(const SpriteRenderer& r, float depth) {
     const Sprite* sprite = r.sprite();
     const Texture2D* tex = sprite != nullptr ? sprite->texture() : nullptr;
     if (tex == nullptr) return;
@@ -465,7 +572,7 @@ void RenderSystem::AddSpriteItems(DrawList& list, const SpriteRenderer& r, float
     item.texture = TextureHandle(tex);
     item.cull = CullMode::Off;
     item.source = &r;
-    BeginStreamItem(list, item);
+    BeginStreamItem(item);
 
     Vector2 lo, hi;
     r.LocalCorners(lo, hi);
@@ -479,12 +586,12 @@ void RenderSystem::AddSpriteItems(DrawList& list, const SpriteRenderer& r, float
                                 m.MultiplyPoint3x4(Vector3(hi.x * fx, hi.y * fy, 0.0f)),
                                 m.MultiplyPoint3x4(Vector3(hi.x * fx, lo.y * fy, 0.0f))};
     const Vector2 uvs[4] = {uv0, Vector2(uv0.x, uv1.y), uv1, Vector2(uv1.x, uv0.y)};
-    AppendQuad(list, item.baseVertex, corners, uvs, Color32(r.color));
+    AppendQuad(item.baseVertex, corners, uvs, Color32(r.color));
     item.indexCount = 6;
     Push(item, material, r, depth);
 }
 
-void RenderSystem::AddParticleItems(DrawList& list, const ParticleSystemRenderer& r, const Camera& camera, float depth) {
+void RenderSystem::AddParticleItems(const ParticleSystemRenderer& r, const Camera& camera, float depth) {
     const ParticleSystem* ps = r.system();
     if (ps == nullptr || ps->particleCount() == 0) return;
     if (!m_particleMaterial) {
@@ -496,7 +603,7 @@ void RenderSystem::AddParticleItems(DrawList& list, const ParticleSystemRenderer
     DrawItem item = MaterialItem(material, nullptr);
     item.cull = CullMode::Off;
     item.source = &r;
-    BeginStreamItem(list, item);
+    BeginStreamItem(item);
 
     const bool local = ps->main.simulationSpace == ParticleSystemSimulationSpace::Local;
     const Matrix4x4 m = local ? r.transform()->localToWorldMatrix() : Matrix4x4::identity();
@@ -507,9 +614,9 @@ void RenderSystem::AddParticleItems(DrawList& list, const ParticleSystemRenderer
         const float h = ps->SizeOf(p) * 0.5f;
         const Vector3 rx = right * h, uy = up * h;
         const Vector3 corners[4] = {c - rx - uy, c - rx + uy, c + rx + uy, c + rx - uy};
-        AppendQuad(list, item.baseVertex, corners, uvs, Color32(ps->ColorOf(p)));
+        AppendQuad(item.baseVertex, corners, uvs, Color32(ps->ColorOf(p)));
     }
-    item.indexCount = static_cast<std::uint32_t>(list.indices.size()) - item.firstIndex;
+    item.indexCount = static_cast<std::uint32_t>(m_streamIndices.size()) - item.firstIndex;
     Push(item, material, r, depth);
 }
 
@@ -574,12 +681,11 @@ void CanvasDrawContext::Submit(const CanvasBatch& b) {
     item.scissor = b.clip;
     item.scissorRect = b.clipRect;
     item.stencil = b.stencil;
+    // A mask writes the stencil where its graphic shows, not over its whole quad.
+    if (b.stencil.enabled && b.stencil.passOp != StencilOp::Keep && b.stencil.writeMask != 0) item.alphaClip = kMaskAlphaClip;
     item.source = b.source;
-    RenderSystem::BeginStreamItem(m_list, item);
-    item.indexCount = static_cast<std::uint32_t>(b.indices.size());
-    m_list.vertices.insert(m_list.vertices.end(), b.vertices.begin(), b.vertices.end());
-    m_list.indices.insert(m_list.indices.end(), b.indices.begin(), b.indices.end());
-    m_list.items.push_back(item);
+    RenderSystem::AppendStreamItem(m_list, m_pass->firstItem, item, b.vertices.data(), static_cast<std::uint32_t>(b.vertices.size()),
+                                   b.indices.data(), static_cast<std::uint32_t>(b.indices.size()));
 }
 
 }  // namespace platform

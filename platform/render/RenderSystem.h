@@ -5,12 +5,19 @@
 //   1. culls the enabled renderers by the camera's culling mask, its per-layer cull
 //      distances (measured along the view direction; 0 is the far plane) and the frustum;
 //   2. sorts what is left: opaque queues front to back, grouped by shader and material, then
-//      transparent queues back to front (within them by sorting layer and order first);
+//      transparent queues back to front (within them by sorting layer and order first); what
+//      is still tied (equal depth) goes by the order the renderers were made, so it keeps its
+//      order from frame to frame;
 //   3. asks the interface to add the canvases it draws with this camera;
 // then asks the interface once more for the screen-space overlay canvases, and hands the
 // whole DrawList to the backend. Before the first camera on the screen a pass clears the
 // screen to black, so what no camera covers never shows an old frame. GPU copies of meshes,
 // textures and shaders are made or refreshed on the way, only for what is drawn.
+//
+// Sprites, particles, the interface and small meshes drawn with a batchable shader (the
+// built-in unlit ones; see Shader::batchable) go into the frame's one vertex stream in world
+// space, written in draw order, so that neighbours with the same state draw as one call and a
+// mesh that changes costs no buffer upload of its own.
 //
 // Without a backend (the default: most tests need no drawing) nothing of this runs. Tests
 // that want to see what would be drawn install a NullBackend; the game installs the OpenGL
@@ -46,8 +53,8 @@
 #include <vector>
 
 #include "platform/base/Color.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/RenderBackend.h"
-#include "platform/runtime/Ref.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/World.h"
 
@@ -166,12 +173,22 @@ private:
     void CollectRenderers(DrawList& list, DrawPass& pass, const Camera& camera);
     void Push(const DrawItem& item, const Material* material, const Renderer& r, float depth);
     void AddMeshItems(const Renderer& r, const Mesh& mesh, const Matrix4x4& model, float depth);
-    void AddSpriteItems(DrawList& list, const SpriteRenderer& r, float depth);
-    void AddParticleItems(DrawList& list, const ParticleSystemRenderer& r, const Camera& camera, float depth);
+    void AddStreamedMesh(const Renderer& r, const Mesh& mesh, const Matrix4x4& model, const DrawItem& state, int subMesh,
+                         std::uint32_t& meshBase, const Material* material, float depth);
+    void AddSpriteItems(const SpriteRenderer& r, float depth);
+    void AddParticleItems(const ParticleSystemRenderer& r, const Camera& camera, float depth);
     void AppendCanvas(DrawList& list, DrawPass& pass, Camera* camera);
-    // Points a stream item at the end of the frame's vertex and index stream.
-    static std::uint32_t BeginStreamItem(DrawList& list, DrawItem& item);
-    static void AppendQuad(DrawList& list, std::uint32_t itemBase, const Vector3 corners[4], const Vector2 uvs[4], Color32 color);
+    // Points a stream item at the end of the scene's stream scratch, where its vertices go
+    // until the items are sorted.
+    void BeginStreamItem(DrawItem& item);
+    void AppendQuad(std::uint32_t itemBase, const Vector3 corners[4], const Vector2 uvs[4], Color32 color);
+    // Appends an item drawn from the stream, its vertices and its indices (counted from its
+    // first vertex) to the list; after an item of the pass with the same state it shares that
+    // item's base vertex, so the two draw as one call.
+    static void AppendStreamItem(DrawList& list, std::uint32_t passFirstItem, DrawItem item, const DrawVertex* vertices,
+                                 std::uint32_t vertexCount, const std::uint32_t* indices, std::uint32_t indexCount);
+    static bool Streamed(const Mesh& mesh, const Material* material);
+    static const Mesh::StreamCopy& StreamCopyOf(const Mesh& mesh);
     Texture2D* SoftDiscTexture();
     bool CameraCanDraw(Camera& camera);
     DrawItem MaterialItem(const Material* material, const Shader* fallback);
@@ -191,6 +208,8 @@ private:
     std::vector<const Light*> m_pointLights;
     std::vector<DrawItem> m_scratchItems;
     std::vector<SortEntry> m_sortScratch;
+    std::vector<DrawVertex> m_streamVertices;
+    std::vector<std::uint32_t> m_streamIndices;
     std::vector<MeshVertex> m_uploadVertices;
     std::vector<std::uint32_t> m_uploadIndices;
     Ref<Shader> m_errorShader;

@@ -58,6 +58,11 @@ public:
     bool lit = false;
     // Multiplies vertex colours in (sprites, particles, the interface).
     bool vertexColors = false;
+    // Draws the same when a mesh's vertices come already in world space with an identity
+    // model matrix and no normals (it reads neither for itself): small meshes drawn with it go
+    // into the frame's vertex stream and share draws with their neighbours. The built-in
+    // unlit shaders are; a game's own are not unless it says so.
+    bool batchable = false;
 
     // False once the backend refused the program.
     bool isSupported() const { return !gpu.failed; }

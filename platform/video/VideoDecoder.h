@@ -8,7 +8,9 @@
 // Every seek, and every wrap of a looping video, starts a new epoch; frames carry the epoch
 // they were decoded in, so pictures from before a seek are never shown after it.
 //
-// Only local files are opened (libavformat may read nothing but the file itself).
+// Only local files are opened (libavformat may read nothing but the file itself). The reading
+// itself is a MediaReader from the ffmpeg module, opened on the decoder's thread at the first
+// video; when it cannot be opened the decoder fails with the loader's reason.
 
 #include <atomic>
 #include <chrono>
@@ -24,21 +26,9 @@
 
 #include "platform/audio/AudioData.h"
 #include "platform/base/Color.h"
+#include "platform/video/MediaReader.h"
 
 namespace platform {
-
-struct VideoInfo {
-    int width = 0;
-    int height = 0;
-    double frameRate = 0.0;
-    std::int64_t frameCount = 0;
-    double length = 0.0;  // seconds
-    struct Track {
-        int channels = 0;   // as played: 1 or 2
-        int frequency = 0;
-    };
-    std::vector<Track> audioTracks;  // the file's sound tracks that can be decoded, in order
-};
 
 // Sound of one track, from the decoder thread to the mixer.
 class VideoAudioStream final : public PcmStream {
@@ -73,8 +63,13 @@ struct VideoFrame {
     std::vector<Color32> pixels;
 };
 
-class VideoDecoder {
+class VideoDecoder : private MediaSink {
 public:
+    // The ffmpeg module's file, as built; tests point it elsewhere to see a decoder that cannot
+    // be loaded ("" goes back to the built one). Read when a decoder starts.
+    static void modulePath(std::string path);
+    static std::string modulePath();
+
     // Pictures decoded ahead: up to 8, and no more than about 16 MB of them.
     std::size_t queueLength() const { return m_queueLength; }
 
@@ -114,15 +109,24 @@ public:
     void Recycle(std::vector<Color32>&& pixels);
 
 private:
-    struct Av;
     void Run();
     bool Open(std::string& error);
     void DecodeLoop();
     void Fail(std::string error);
 
+    // The reader's side, on the decoder thread.
+    Color32* PictureBuffer(double time) override;
+    void PictureDone() override;
+    bool Stopping() const override { return m_quit; }
+    bool WantsSound(std::size_t track) const override { return track < m_sinks.size() && m_sinks[track]; }
+    void Sound(std::size_t track, const std::int16_t* samples, std::size_t frames) override { m_sinks[track]->Push(samples, frames); }
+
     const std::string m_path;
-    std::unique_ptr<Av> m_av;
+    std::unique_ptr<MediaReader> m_reader;
     VideoInfo m_info;
+    int m_readEpoch = 0;        // the epoch of what the reader hands over
+    double m_skipBefore = -1.0;  // after a seek, pictures before the target are decoded but not shown
+    VideoFrame m_picture;       // the one being written
     std::size_t m_queueLength = 4;
 
     mutable std::mutex m_lock;

@@ -11,6 +11,7 @@
 #include "platform/render/Primitives.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Shader.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace platform::testing {
@@ -168,6 +169,49 @@ TEST_F(DrawingTest, BrokenShadersAndPlaceholderMeshesDrawMagentaAndTheDriverLogI
     EXPECT_TRUE(Near(At(*shot, broken->transform()->position()), Color::magenta()));
     EXPECT_TRUE(t.log().Contains("Shader \"Game/Broken\" failed to compile or link", LogLevel::Error));
     EXPECT_TRUE(t.log().Contains("undefined_thing", LogLevel::Error)) << "the driver's own words";
+}
+
+TEST_F(DrawingTest, SpritesSharingDrawsStillOverlapInTheirOrder) {
+    // 20 x 10 units on screen. Overlapping sprites on two textures, sorted by order: the red and
+    // blue ones share a texture but not a draw (the green one comes between), the blue, white
+    // and yellow ones are neighbours with one state and draw as one call.
+    camera->orthographic = true;
+    camera->orthographicSize = 5.0f;
+    camera->transform()->position(Vector3(0, 0, -10));
+    auto texture = [] {
+        Texture2D* tex = Texture2D::Create(4, 4, TextureFormat::RGBA32, false);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, Color::white());
+        tex->filterMode = FilterMode::Point;
+        tex->Apply();
+        return Sprite::Create(tex, Rect(0, 0, 4, 4), Vector2(0.5f, 0.5f), 1.0f);
+    };
+    Sprite* one = texture();
+    Sprite* two = texture();
+    auto sprite = [&](Sprite* s, float x, int order, const Color& c) {
+        auto* r = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+        r->sprite(s);
+        r->transform()->position(Vector3(x, 0, 0));
+        r->sortingOrder = order;
+        r->color = c;
+    };
+    sprite(one, -6, 0, Color::red());
+    sprite(two, -4, 1, Color::green());
+    sprite(one, -2, 2, Color::blue());
+    sprite(one, 3, 3, Color::white());
+    sprite(one, 7.5f, 3, Color::yellow());
+    Texture2D* shot = Frame();
+    Keep(*shot, "sprites-sharing-draws");
+    const DrawList& list = RenderSystem::Current().lastList();
+    EXPECT_EQ(list.items.size(), 5u);
+    EXPECT_EQ(DrawCallCount(list), 3);
+    struct Spot {
+        float x;
+        Color color;
+    };
+    for (const Spot& s : {Spot{-7.5f, Color::red()}, Spot{-5, Color::green()}, Spot{-3, Color::blue()}, Spot{-0.5f, Color::blue()},
+                          Spot{0.5f, Color::black()}, Spot{3, Color::white()}, Spot{7.5f, Color::yellow()}})
+        EXPECT_TRUE(Near(At(*shot, Vector3(s.x, 0, 0)), s.color)) << "at x " << s.x;
 }
 
 class LitSceneTest : public DrawingTest {

@@ -332,5 +332,129 @@ TEST_F(RenderFixture, SpritesSortByLayerOrderThenDistance) {
     EXPECT_EQ(flipped.vertices[f.baseVertex].color.a, 128);
 }
 
+
+// What the stream gives an item: the world positions of its triangles' corners, read through
+// its base vertex and indices as a backend reads them.
+std::vector<Vector3> Corners(const DrawList& list, const DrawItem& item) {
+    std::vector<Vector3> out;
+    for (std::uint32_t i = item.firstIndex; i < item.firstIndex + item.indexCount; ++i)
+        out.push_back(list.vertices[item.baseVertex + list.indices[i]].position);
+    return out;
+}
+
+class SpriteRows : public RenderFixture {
+protected:
+    SpriteRows() {
+        atlas = Sprite::Create(Texture2D::Create(4, 4), Rect(0, 0, 4, 4), Vector2(0.5f, 0.5f), 4.0f);
+        other = Sprite::Create(Texture2D::Create(4, 4), Rect(0, 0, 4, 4), Vector2(0.5f, 0.5f), 4.0f);
+    }
+    // A 1 x 1 sprite at (x, 0, 10): all of them at one depth.
+    SpriteRenderer* Make(const char* name, float x, Sprite* sprite) {
+        auto* r = GameObject::Create(name)->AddComponent<SpriteRenderer>();
+        r->sprite(sprite);
+        r->transform()->position(Vector3(x, 0, 10));
+        return r;
+    }
+    static std::vector<Vector3> Quad(float x) {
+        const Vector3 a(x - 0.5f, -0.5f, 10), b(x - 0.5f, 0.5f, 10), c(x + 0.5f, 0.5f, 10), d(x + 0.5f, -0.5f, 10);
+        return {a, b, c, a, c, d};
+    }
+    Sprite* atlas = nullptr;
+    Sprite* other = nullptr;
+};
+
+TEST_F(SpriteRows, NeighboursWithOneStateDrawAsOneCallAndEachKeepsItsQuad) {
+    Make("a", -3, atlas);
+    Make("b", -1, atlas);
+    Make("other", 1, other);
+    Make("c", 3, atlas);
+    t.Step();
+    // Equal depth: created first, drawn first; only the neighbours a and b can join.
+    EXPECT_EQ(Drawn(camera), (Names{"a", "b", "other", "c"}));
+    EXPECT_EQ(backend.lastDrawCalls(), 3);
+    const DrawList& list = backend.lastList();
+    const DrawPass pass = Passes()[0];
+    const float xs[] = {-3, -1, 1, 3};
+    for (std::uint32_t i = 0; i < 4; ++i) EXPECT_EQ(Corners(list, list.items[pass.firstItem + i]), Quad(xs[i])) << "item " << i;
+}
+
+TEST_F(SpriteRows, EqualDepthKeepsItsOrderWhenTheRenderersListChanges) {
+    SpriteRenderer* first = Make("a", -3, atlas);
+    Make("b", -1, other);
+    Make("c", 1, atlas);
+    Make("d", 3, other);
+    t.Step();
+    const Names before = Drawn(camera);
+    // Off and on again moves renderers about in the render system's own list.
+    first->enabled(false);
+    t.Step();
+    first->enabled(true);
+    t.StepFrames(2);
+    EXPECT_EQ(Drawn(camera), before);
+}
+
+// Which meshes go into the frame's stream instead of a buffer of their own.
+struct StreamCase {
+    const char* name;
+    const char* shader;  // null: a game's own shader
+    int quads;
+    bool streamed;
+};
+void PrintTo(const StreamCase& c, std::ostream* os) { *os << c.name; }
+
+class MeshStreaming : public RenderFixture, public ::testing::WithParamInterface<StreamCase> {};
+
+TEST_P(MeshStreaming, SmallUnlitMeshesComeInWorldSpaceWithoutAnUploadEachChange) {
+    const StreamCase& c = GetParam();
+    Shader* shader = c.shader != nullptr ? Shader::Find(c.shader) : Shader::Create("Game/Own", "vertex", "fragment");
+    // A row of quads, each 0.1 wide.
+    auto strip = [&](float height) {
+        std::vector<Vector3> v;
+        std::vector<int> tri;
+        for (int q = 0; q < c.quads; ++q) {
+            const int base = static_cast<int>(v.size());
+            const float x = 0.1f * static_cast<float>(q);
+            v.insert(v.end(), {Vector3(x, 0, 0), Vector3(x, height, 0), Vector3(x + 0.1f, height, 0), Vector3(x + 0.1f, 0, 0)});
+            tri.insert(tri.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+        return std::make_pair(v, tri);
+    };
+    Mesh* mesh = Mesh::Create();
+    auto [v, tri] = strip(1.0f);
+    mesh->vertices(v);
+    mesh->triangles(tri);
+    mesh->RecalculateBounds();
+    GameObject* go = GameObject::Create("strip");
+    go->AddComponent<MeshFilter>()->sharedMesh(mesh);
+    go->AddComponent<MeshRenderer>()->sharedMaterial(Material::Create(shader));
+    go->transform()->position(Vector3(-2, 0, 5));
+    go->transform()->localScale(Vector3(2, 1, 1));
+    t.Step();
+    const int uploads = backend.uploads();
+    auto [taller, same] = strip(2.0f);
+    mesh->vertices(taller);
+    mesh->RecalculateBounds();
+    t.Step();
+
+    const DrawList& list = backend.lastList();
+    ASSERT_EQ(Passes()[0].itemCount, 1u);
+    const DrawItem& item = list.items[Passes()[0].firstItem];
+    EXPECT_EQ(item.mesh == 0, c.streamed);
+    EXPECT_EQ(backend.uploads() == uploads, c.streamed) << "a changed mesh in the stream needs no upload";
+    if (c.streamed) {
+        EXPECT_EQ(item.model, Matrix4x4::identity());
+        EXPECT_EQ(Corners(list, item)[1], Vector3(-2, 2, 5)) << "the changed vertex, moved and scaled into the world";
+        EXPECT_EQ(Corners(list, item).back(), Vector3(-2 + 0.2f * static_cast<float>(c.quads), 0, 5));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MeshStreaming,
+                         ::testing::Values(StreamCase{"UnlitColour", "Unlit/Color", 2, true},
+                                           StreamCase{"UnlitAtTheSizeLimit", "Unlit/Texture", 75, true},
+                                           StreamCase{"UnlitPastTheSizeLimit", "Unlit/Texture", 76, false},
+                                           StreamCase{"Sprite", "Sprites/Default", 2, true},
+                                           StreamCase{"Lit", "Diffuse", 2, false}, StreamCase{"GameShader", nullptr, 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace platform

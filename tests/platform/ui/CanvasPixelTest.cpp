@@ -141,6 +141,32 @@ TEST_F(CanvasPixelTest, MasksClipTheirChildren) {
                          {265, 105, blue}, {355, 195, blue}, {255, 150, none}, {310, 95, none}});
 }
 
+TEST_F(CanvasPixelTest, ARoundMaskClipsItsChildToItsCircleNotItsQuad) {
+    // A disc sprite, opaque inside its circle and clear outside, masks a larger child; a second,
+    // shown, mask clips its child the same way and is itself seen where the child is not.
+    Texture2D* disc = Painted(64, 64, [](int x, int y) {
+        const float dx = static_cast<float>(x) - 31.5f, dy = static_cast<float>(y) - 31.5f;
+        return dx * dx + dy * dy <= 32.0f * 32.0f ? Color::white() : Color(1, 1, 1, 0);
+    });
+    Sprite* round = Sprite::Create(disc, Rect(0, 0, 64, 64), {0.5f, 0.5f}, 100);
+    auto* hidden = Box("hidden mask", {40, 100}, {128, 128}, Color::white());
+    hidden->sprite(round);
+    hidden->gameObject()->AddComponent<Mask>()->showMaskGraphic(false);
+    Box("content", {-40, -40}, {208, 208}, Color::green(), hidden->rectTransform());
+    auto* shown = Box("shown mask", {220, 100}, {128, 128}, Color::red());
+    shown->sprite(round);
+    shown->gameObject()->AddComponent<Mask>();
+    Box("half", {64, -40}, {104, 208}, Color::blue(), shown->rectTransform());
+    Texture2D* shot = Frame();
+    Keep(*shot, "canvas-round-mask");
+    // Centre 104, 164 and 284, 164, radius 64: inside the circle the child shows; in the quad's
+    // corners, outside the circle, nothing does (neither the child nor the hidden mask).
+    const Color green = Color::green(), blue = Color::blue(), red = Color::red(), none = Color::black();
+    ExpectPixels(*shot, {{104, 164, green}, {104, 104, green}, {44, 164, green}, {150, 190, green},
+                         {44, 104, none}, {164, 224, none}, {50, 220, none}, {160, 108, none},
+                         {250, 164, red}, {300, 164, blue}, {340, 164, blue}, {224, 104, none}, {344, 224, none}, {336, 212, none}});
+}
+
 TEST_F(CanvasPixelTest, GroupAlphaAndSortingDecideWhatShowsOnTop) {
     RectTransform* panel = Element("panel", {0, 0}, {kW, kH});
     panel->gameObject()->AddComponent<CanvasGroup>()->alpha(0.5f);

@@ -40,6 +40,7 @@ protected:
     static std::string Path(const std::string& name) { return s_dir + "/" + name; }
 
     VideoTest() : t(RegisterTypes), audio(RecordingAudioBackend::Install()) { VideoSystem::Current().synchronous = true; }
+    ~VideoTest() override { VideoDecoder::modulePath(""); }
 
     VideoPlayer* Player(const std::string& file, bool play = true) {
         GameObject* go = GameObject::Create("Video");
@@ -304,7 +305,13 @@ INSTANTIATE_TEST_SUITE_P(
                      testvideo::Write(p, o);
                      testvideo::MakeCodecUnknown(p);
                  },
-                 "codec is unknown"}),
+                 "codec is unknown"},
+        BadVideo{"DecoderModuleMissing",
+                 [](const std::string& p) {
+                     std::filesystem::copy_file(std::filesystem::path(p).parent_path() / "clip.mp4", p);
+                     VideoDecoder::modulePath(p + ".missing-decoder.so");
+                 },
+                 "the video decoder cannot be loaded"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
