@@ -156,7 +156,7 @@ void MobileScreenshotScrollView::Load(const std::vector<ScreenshotDataPtr>& list
 }
 
 void MobileScreenshotScrollView::LoadAllSprites() {
-    const MobileScreenshotManager* owner = manager.get();
+    const MobileScreenshotManager* owner = manager ? manager.get() : MobileScreenshotManager::Instance();
     for (const ScreenshotDataPtr& data : dataList)
         if (data) data->Load(owner);
 }
