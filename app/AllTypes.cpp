@@ -12,6 +12,7 @@
 #include "platform/sprite2d/Sprite2DTypes.h"
 #include "platform/tween/TweenTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "screenshot/ScreenshotTypes.h"
 #include "ui/InterfaceTypes.h"
 
 void RegisterAllTypes() {
@@ -28,4 +29,5 @@ void RegisterAllTypes() {
     RegisterCoreTypes();
     RegisterInterfaceTypes();
     RegisterGameTypes();
+    RegisterScreenshotTypes();
 }

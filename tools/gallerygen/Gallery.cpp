@@ -119,14 +119,14 @@ int WritePreview(DataDoc& d, int root) {
     const int preview = Element(d, "MobileScreenshotAutoShow", root, FullScreen());
     const int group = d.Component(preview, "CanvasGroup");
     const Ids mask = ImageAt(d, "BgMask", preview, FullScreen(), {{"color", Rgba(0, 0, 0, 0.6f)}});
-    const int initPos = Element(d, "SaveInitPosition", preview, Centred(0, 40, 10, 10));
+    const int initPos = Element(d, "SaveInitPosition", preview, Centred(0, 60, 10, 10));
     const int hidePos = Element(d, "HidePosition", preview, Centred(0, -900, 10, 10));
-    const int frame = ImageAt(d, "AnimationRoot", preview, Centred(0, 40, 780, 450), {{"color", Rgba(1, 1, 1)}, {"raycastTarget", false}}).object;
-    const Ids shot = ImageAt(d, "Shot", frame, Centred(0, 0, 756, 426), {{"preserveAspect", true}, {"raycastTarget", false}});
+    const int frame = ImageAt(d, "AnimationRoot", preview, Centred(0, 60, 720, 410), {{"color", Rgba(1, 1, 1)}, {"raycastTarget", false}}).object;
+    const Ids shot = ImageAt(d, "Shot", frame, Centred(0, 0, 696, 392), {{"preserveAspect", true}, {"raycastTarget", false}});
     const int element = d.Component(shot.object, "MobileScreenshot.MobileScreenshotElement", {{"image", Ref(shot.component)}});
-    const ButtonIds save = LabelButton(d, "SaveButton", preview, Centred(-150, -260, 240, 84), "SAVE", Rgba(0.2f, 0.68f, 0.3f),
+    const ButtonIds save = LabelButton(d, "SaveButton", preview, Centred(-150, -215, 240, 84), "SAVE", Rgba(0.2f, 0.68f, 0.3f),
                                        json::array({Call(preview, kPreview, "SaveCurrentScreenshot")}));
-    const ButtonIds discard = LabelButton(d, "DiscardButton", preview, Centred(150, -260, 240, 84), "DISCARD", Rgba(0.85f, 0.25f, 0.2f),
+    const ButtonIds discard = LabelButton(d, "DiscardButton", preview, Centred(150, -215, 240, 84), "DISCARD", Rgba(0.85f, 0.25f, 0.2f),
                                           json::array({Call(preview, kPreview, "DiscardCurrentScreenshot")}));
     return d.Component(preview, kPreview,
                        {{"showElement", Ref(element)},
