@@ -18,7 +18,6 @@ void MobileScreenshotBrowerButton::ResetStatics() {
 }
 
 void MobileScreenshotBrowerButton::Reset() {
-    gameObject()->name(GetShortTypeName(GetType().name()));
     rootTransform = dynamic_cast<RectTransform*>(transform());
 }
 

@@ -151,7 +151,9 @@ Routine MobileScreenshotManager::RenderScreenToTexture(ScreenshotCallback callba
 }
 
 void MobileScreenshotManager::GetScreenshotResult(const ScreenshotDataPtr& data) {
-    CheckAutoShowScreenshotElement(data);
+    // The game was stopped for a preview that will not open (the shot was not saved): nothing
+    // else would ever start it again.
+    if (!CheckAutoShowScreenshotElement(data) && PreviewFreezesTime()) TimeManager::scale(1.0f);
     if (getScreenshotCallbackAction) getScreenshotCallbackAction(data);
 }
 
@@ -162,8 +164,10 @@ ScreenshotDataPtr MobileScreenshotManager::GetScreenshot(const std::vector<Camer
     ScreenshotDataPtr record = CaptureCameraScreenshot(targetCameraList, GetFullFileName(pictureFormat));
     if (!self) return record;
     currnetScreenshotData = record;
-    CheckAutoShowScreenshotElement(record);
-    if (self && PreviewFreezesTime()) TimeManager::scale(0.0f);
+    // Only a preview that opened sets the time scale back when it closes, so only then is the
+    // game stopped.
+    const bool opened = CheckAutoShowScreenshotElement(record);
+    if (self && opened && PreviewFreezesTime()) TimeManager::scale(0.0f);
     return record;
 }
 
@@ -216,9 +220,11 @@ Texture2D* MobileScreenshotManager::DealScreenShot(Texture2D* source) {
     return source;
 }
 
-void MobileScreenshotManager::CheckAutoShowScreenshotElement(const ScreenshotDataPtr& data) {
+bool MobileScreenshotManager::CheckAutoShowScreenshotElement(const ScreenshotDataPtr& data) {
     MobileScreenshotAutoShow* preview = screenshotAutoShow.get();
-    if (preview == nullptr || !preview->ShowWithCheck(data)) UnlockScreenshotProcess();
+    if (preview != nullptr && preview->ShowWithCheck(data)) return true;
+    UnlockScreenshotProcess();
+    return false;
 }
 
 // ---- files

@@ -79,7 +79,8 @@ public:
     void Init();
     void LockScreenshotProcess(platform::Button* evt);
     void UnlockScreenshotProcess();
-    void CheckAutoShowScreenshotElement(const ScreenshotDataPtr& data);
+    // True when the preview opened for the shot (it then releases the lock when it closes).
+    bool CheckAutoShowScreenshotElement(const ScreenshotDataPtr& data);
     void GetScreenshotResult(const ScreenshotDataPtr& data);
     platform::Routine RenderScreenToTexture(ScreenshotCallback callback);
     ScreenshotDataPtr CaptureCameraScreenshot(const std::vector<platform::Camera*>& cameraList, const std::string& path);
