@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "tools/common/PictureDraw.h"
+#include "tools/frontart/Paint.h"
 #include "tools/gallerygen/Gallery.h"
 
 namespace gallerygen {
@@ -11,24 +12,14 @@ using platform::Color;
 
 namespace {
 
-constexpr Color kClear(0, 0, 0, 0);
-
-float Circle(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }
+using frontart::Capsule;
+using frontart::Circle;
+using frontart::Cover;
+using frontart::kClear;
+using frontart::Over;
 
 // Coverage from a signed distance, one pixel of soft edge.
 float Inside(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
-
-Color Over(const Color& under, const Color& top) {
-    const float a = top.a + under.a * (1 - top.a);
-    if (a <= 0) return kClear;
-    auto mix = [&](float u, float t) { return (t * top.a + u * under.a * (1 - top.a)) / a; };
-    return Color(mix(under.r, top.r), mix(under.g, top.g), mix(under.b, top.b), a);
-}
-
-Color Cover(Color c, float coverage) {
-    c.a *= coverage;
-    return c;
-}
 
 }  // namespace
 
@@ -47,13 +38,7 @@ void WriteArt(const fs::path& assets) {
             if (right) x = 96 - x;
             Color c = Cover(Color(1, 1, 1, 0.9f), Inside(Circle(x, y, 48, 48, 46)));
             // The chevron: two thick strokes meeting at (36, 48).
-            auto stroke = [&](float bx, float by) {
-                const float ax = 36, ay = 48;
-                const float vx = bx - ax, vy = by - ay;
-                const float t = std::clamp(((x - ax) * vx + (y - ay) * vy) / (vx * vx + vy * vy), 0.0f, 1.0f);
-                return std::hypot(x - (ax + t * vx), y - (ay + t * vy)) - 7;
-            };
-            const float d = std::min(stroke(58, 70), stroke(58, 26));
+            const float d = std::min(Capsule(x, y, 36, 48, 58, 70, 7), Capsule(x, y, 36, 48, 58, 26, 7));
             return Over(c, Cover(Color(0.13f, 0.17f, 0.25f, 1), Inside(d)));
         };
     };
