@@ -1,6 +1,13 @@
 #include "devtools/DevToolsTypes.h"
 
 #include "devtools/GameObjectSelector.h"
+#include "devtools/LevelItemsQuickReplace.h"
+#include "devtools/MaterialReplace.h"
+#include "devtools/MultiplePrefabsManager.h"
+#include "devtools/RectTransformInfoViewer.h"
+#include "devtools/SceneObjectPrefabList.h"
+#include "devtools/SceneObjectPrefabReplace.h"
+#include "devtools/SearchLocalTransform.h"
 #include "devtools/NetBitStream.h"
 #include "devtools/SelectorComponentCondition.h"
 #include "devtools/SelectorEditorFlagCondition.h"
@@ -73,6 +80,40 @@ void RegisterSelector(TypeRegistry& r) {
     r.Type<SelectorEditorFlagCondition>();
 }
 
+void RegisterBatchEdit(TypeRegistry& r) {
+    r.Type<MaterialReplace>()
+        .Field("oldMaterials", &MaterialReplace::oldMaterials)
+        .Field("newMaterials", &MaterialReplace::newMaterials)
+        .Field("selector", &MaterialReplace::selector)
+        .Method("Replace", &MaterialReplace::Replace);
+    r.Type<SearchLocalTransform>()
+        .Field("trackActiveValue", &SearchLocalTransform::trackActiveValue)
+        .Field("targetList", &SearchLocalTransform::targetList)
+        .Field("childPathList", &SearchLocalTransform::childPathList)
+        .Field("oldStrings", &SearchLocalTransform::oldStrings)
+        .Field("newStrings", &SearchLocalTransform::newStrings)
+        .Method("FreshPathList", &SearchLocalTransform::FreshPathList)
+        .Method("SearchLocal", &SearchLocalTransform::SearchLocal)
+        .Method("SearchLocalAndKeepPosition", &SearchLocalTransform::SearchLocalAndKeepPosition);
+    r.Type<SceneObjectPrefabList>().Field("prefabs", &SceneObjectPrefabList::prefabs).Method("SortPrefabList", &SceneObjectPrefabList::SortPrefabList);
+    r.Type<SceneObjectPrefabReplace>()
+        .Field("targetPrefab", &SceneObjectPrefabReplace::targetPrefab)
+        .Field("prefabList", &SceneObjectPrefabReplace::prefabList)
+        .Field("usePrefabName", &SceneObjectPrefabReplace::usePrefabName)
+        .Field("ignoreLocalScale", &SceneObjectPrefabReplace::ignoreLocalScale);
+    r.Type<RectTransformInfoViewer>()
+        .Field("targetRect", &RectTransformInfoViewer::targetRect)
+        .Method("SetHorizontalToParentAnchor", &RectTransformInfoViewer::SetHorizontalToParentAnchor)
+        .Method("SetVerticalToParentAnchor", &RectTransformInfoViewer::SetVerticalToParentAnchor)
+        .Method("SetAllAnchorToParentAnchor", &RectTransformInfoViewer::SetAllAnchorToParentAnchor);
+    r.Type<MultiplePrefabsManager>();
+    r.Type<LevelItemsQuickReplace>()
+        .Field("seperatedInstance", &LevelItemsQuickReplace::seperatedInstance)
+        .Field("seperatedPrefab", &LevelItemsQuickReplace::seperatedPrefab)
+        .Field("truckInstance", &LevelItemsQuickReplace::truckInstance)
+        .Field("truckPrefab", &LevelItemsQuickReplace::truckPrefab);
+}
+
 }  // namespace
 
 void RegisterDevToolsTypes() {
@@ -82,5 +123,6 @@ void RegisterDevToolsTypes() {
     RegisterGameTypes();
     auto& r = TypeRegistry::Instance();
     RegisterSelector(r);
+    RegisterBatchEdit(r);
     r.Type<NetBitStream>();
 }
