@@ -1,6 +1,7 @@
 #include "app/AllTypes.h"
 
 #include "core/CoreTypes.h"
+#include "devtools/DevToolsTypes.h"
 #include "game/GameTypes.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
@@ -30,4 +31,5 @@ void RegisterAllTypes() {
     RegisterInterfaceTypes();
     RegisterGameTypes();
     RegisterScreenshotTypes();
+    RegisterDevToolsTypes();
 }

@@ -8,6 +8,8 @@
 #include "devtools/SceneObjectPrefabList.h"
 #include "devtools/SceneObjectPrefabReplace.h"
 #include "devtools/SearchLocalTransform.h"
+#include "devtools/SetEnglishVersion.h"
+#include "devtools/ShowFPS.h"
 #include "devtools/NetBitStream.h"
 #include "devtools/SelectorComponentCondition.h"
 #include "devtools/SelectorEditorFlagCondition.h"
@@ -125,4 +127,6 @@ void RegisterDevToolsTypes() {
     RegisterSelector(r);
     RegisterBatchEdit(r);
     r.Type<NetBitStream>();
+    r.Type<ShowFPS>().Field("f_UpdateInterval", &ShowFPS::f_UpdateInterval).Field("fpsText", &ShowFPS::fpsText);
+    r.Type<SetEnglishVersion>().Field("sprite", &SetEnglishVersion::sprite);
 }
