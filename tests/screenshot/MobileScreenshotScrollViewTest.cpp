@@ -8,6 +8,9 @@
 
 #include "core/TimeManager.h"
 #include "platform/base/Files.h"
+#include "platform/device/InputTesting.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/EventSystem.h"
 #include "screenshot/GalleryFixture.h"
 #include "screenshot/MobileScreenshotElement.h"
 
@@ -204,6 +207,36 @@ TEST_F(PagerTest, AShotThatCannotBeDecodedShowsTheSpinner) {
     t.Step();
     EXPECT_EQ(Pager()->loadingFlag->localScale(), Vector3::one());
     EXPECT_EQ(Pager()->currentElement()->image->sprite(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole road of a drag: the pointer on the gallery's scroll area, the scroll view moving
+// the strip, its drag notifications reaching the pager through the scene's bindings, and the
+// snap after the release.
+TEST_F(PagerTest, AFingerDragThroughTheScrollAreaPagesOnAndSnaps) {
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    Shots(5);
+    Manager()->Show(0);
+    t.Step();
+    platform::testing::MoveMouse(Vector2(1000, 360));
+    platform::testing::PressMouse(0);
+    t.Step();
+    for (int x = 950; x >= 350; x -= 50) {
+        platform::testing::MoveMouse(Vector2(static_cast<float>(x), 360));
+        t.Step();
+    }
+    EXPECT_TRUE(Pager()->onDraging);
+    EXPECT_LT(Pager()->PagePosition(), -0.5f * d()) << "the strip follows the finger";
+    platform::testing::ReleaseMouse(0);
+    t.Step();
+    EXPECT_FALSE(Pager()->onDraging);
+    Glide();
+    EXPECT_EQ(Pager()->CurrentDataIndex(), 1);
+    EXPECT_FLOAT_EQ(Pager()->PagePosition(), -d());
+    EXPECT_EQ(Text(), "2 / 5");
 }
 
 }  // namespace
