@@ -145,7 +145,7 @@ Routine MobileScreenshotManager::RenderScreenToTexture(ScreenshotCallback callba
     screen->ReadPixels(Rect(0, 0, static_cast<float>(width), static_cast<float>(height)), 0, 0);
     MakeOpaque(*screen);
     screen->Apply();
-    ScreenshotDataPtr record = TextureToFile(DealScreenShot(screen), GetFullFileName(pictureFormat));
+    ScreenshotDataPtr record = SaveReadBack(screen, GetFullFileName(pictureFormat));
     currnetScreenshotData = record;
     if (callback) callback(record);
 }
@@ -203,21 +203,29 @@ ScreenshotDataPtr MobileScreenshotManager::CaptureCameraScreenshot(const std::ve
         Object::Destroy(target);
     else
         Object::DestroyImmediate(target);
-    return TextureToFile(DealScreenShot(picture), path);
+    return SaveReadBack(picture, path);
 }
 
 Texture2D* MobileScreenshotManager::DealScreenShot(Texture2D* source) {
     Texture2D* original = source;
-    if (limitScreenshotSize) {
+    if (limitScreenshotSize)
         source = TextureUtility::ScaleTexture(source, static_cast<int>(screenshotTargetSize.x), static_cast<int>(screenshotTargetSize.y));
-        FreeUnlessKept(original, source, nullptr);
-    }
     if (addLogo && screenshotLogo) {
         Texture2D* stamped = TextureUtility::CombineTexture(source, screenshotLogo.get(), screenshotLogotAnchor, screenshotLogoAlpha);
-        FreeUnlessKept(source, stamped, nullptr);
+        // The resampled copy was only a step on the way; the caller's own picture is left alone.
+        FreeUnlessKept(source, stamped, original);
         return stamped;
     }
     return source;
+}
+
+ScreenshotDataPtr MobileScreenshotManager::SaveReadBack(Texture2D* readBack, const std::string& path) {
+    Texture2D* shot = DealScreenShot(readBack);
+    ScreenshotDataPtr record = TextureToFile(shot, path);
+    // A shot that was not saved keeps no picture either.
+    if (!record->tex && shot != readBack && shot != nullptr) Object::Destroy(shot);
+    FreeUnlessKept(readBack, record->tex ? shot : nullptr, nullptr);
+    return record;
 }
 
 bool MobileScreenshotManager::CheckAutoShowScreenshotElement(const ScreenshotDataPtr& data) {

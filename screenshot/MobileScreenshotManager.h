@@ -86,7 +86,7 @@ public:
     ScreenshotDataPtr CaptureCameraScreenshot(const std::vector<platform::Camera*>& cameraList, const std::string& path);
     ScreenshotDataPtr CaptureCameraScreenshot(const std::vector<platform::Camera*>& cameraList, int width, int height,
                                               const std::string& path);
-    // Resample and logo as configured. Pictures made on the way that are not the answer are freed.
+    // Resample and logo as configured; the source itself comes back when neither applies.
     platform::Texture2D* DealScreenShot(platform::Texture2D* source);
     bool CheckPreloadScreenshotFlag(const std::vector<platform::Ref<class MobileScreenshotElement>>& preloadList,
                                     const ScreenshotDataPtr& data) const;
@@ -101,6 +101,9 @@ public:
     static void ResetStatics();
 
 private:
+    // Post-processes and writes a picture the capture read back, then frees the read-back
+    // unless it is the shot itself.
+    ScreenshotDataPtr SaveReadBack(platform::Texture2D* readBack, const std::string& path);
     // The preview's switches that decide whether a capture stops the game's time.
     bool PreviewFreezesTime() const;
 };
