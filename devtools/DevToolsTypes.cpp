@@ -1,5 +1,6 @@
 #include "devtools/DevToolsTypes.h"
 
+#include "devtools/ControllerLoader.h"
 #include "devtools/GameObjectSelector.h"
 #include "devtools/LevelItemsQuickReplace.h"
 #include "devtools/MaterialReplace.h"
@@ -128,5 +129,6 @@ void RegisterDevToolsTypes() {
     RegisterBatchEdit(r);
     r.Type<NetBitStream>();
     r.Type<ShowFPS>().Field("f_UpdateInterval", &ShowFPS::f_UpdateInterval).Field("fpsText", &ShowFPS::fpsText);
+    r.Type<ControllerLoader>().Field("craneJib", &ControllerLoader::craneJib).Field("shovels", &ControllerLoader::shovels);
     r.Type<SetEnglishVersion>().Field("sprite", &SetEnglishVersion::sprite);
 }
