@@ -1,6 +1,7 @@
 #include "app/AllTypes.h"
 
 #include "core/CoreTypes.h"
+#include "devtools/DevToolsTypes.h"
 #include "game/GameTypes.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
@@ -12,6 +13,7 @@
 #include "platform/sprite2d/Sprite2DTypes.h"
 #include "platform/tween/TweenTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "screenshot/ScreenshotTypes.h"
 #include "ui/InterfaceTypes.h"
 
 void RegisterAllTypes() {
@@ -28,4 +30,6 @@ void RegisterAllTypes() {
     RegisterCoreTypes();
     RegisterInterfaceTypes();
     RegisterGameTypes();
+    RegisterScreenshotTypes();
+    RegisterDevToolsTypes();
 }
