@@ -11,6 +11,7 @@
 #include "game/flow/MySoundManager.h"
 #include "game/flow/SceneLoading.h"
 #include "game/flow/SceneStatic.h"
+#include "game/flow/ServiceLinks.h"
 #include "game/flow/UI_Load.h"
 #include "game/flow/changeScene.h"
 #include "game/level/LevelTypes.h"
@@ -38,13 +39,13 @@
 #include "platform/physics/SplineFollower.h"
 #include "platform/physics/VehicleController.h"
 #include "platform/physics/WheelCollider.h"
-#include "platform/runtime/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/runtime/RecordCodec.h"
+#include "platform/runtime/Transform.h"
 #include "platform/runtime/TypeBuilder.h"
 #include "platform/runtime/World.h"
 #include "platform/sprite2d/Sprite2DTypes.h"
@@ -52,6 +53,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTypes.h"
+#include "services/ServicesTypes.h"
 
 using namespace platform;
 
@@ -244,6 +246,8 @@ void RegisterGameTypes() {
     RegisterCameras(r);
     RegisterLevelTypes(r);
     RegisterFrontEndTypes(r);
+    RegisterServicesTypes();
+    InstallServiceLinks();
     World::AddStaticReset(&MyGameManager::ResetStatics);
     World::AddStaticReset(&MySoundManager::ResetStatics);
     World::AddStaticReset(&GameData::ResetStatics);

@@ -14,12 +14,19 @@
 class UnlockTypePanel {
 public:
     // Each live object of the list becomes active as `flag`; a missing list is fine.
-    static void ToggleOjectActive(const std::vector<platform::Ref<platform::GameObject>>* list, bool flag);
-    static void ToggleOjectActive(const std::vector<platform::Ref<platform::GameObject>>& list, bool flag);
-    static void ToggleOjectActive(bool flag, std::span<platform::GameObject* const> objs);
-    static void ToggleOjectActive(platform::GameObject* obj, bool flag);
+    // (Defined here, so the interface pieces that use them need nothing else of the services.)
+    static void ToggleOjectActive(const std::vector<platform::Ref<platform::GameObject>>* list, bool flag) {
+        ActiveSwitch::Set(list, flag);
+    }
+    static void ToggleOjectActive(const std::vector<platform::Ref<platform::GameObject>>& list, bool flag) {
+        ActiveSwitch::Set(list, flag);
+    }
+    static void ToggleOjectActive(bool flag, std::span<platform::GameObject* const> objs) {
+        for (platform::GameObject* obj : objs) ActiveSwitch::Set(obj, flag);
+    }
+    static void ToggleOjectActive(platform::GameObject* obj, bool flag) { ActiveSwitch::Set(obj, flag); }
     // Over components: each acts on its own object.
-    static void ToggleOjectActive(platform::Component* comp, bool flag);
+    static void ToggleOjectActive(platform::Component* comp, bool flag) { ActiveSwitch::Set(comp, flag); }
     template <class T>
         requires std::is_base_of_v<platform::Component, T>
     static void ToggleOjectActive(const std::vector<platform::Ref<T>>& list, bool flag) {
