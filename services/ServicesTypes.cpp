@@ -10,7 +10,11 @@
 #include "services/AnalyticsEvent.h"
 #include "services/AnalyticsSington.h"
 #include "services/SDKBannerAdComponent.h"
+#include "services/RewardResponses.h"
 #include "services/SDKManager.h"
+#include "services/WatchADsToSkipLevel.h"
+#include "services/WatchAdButtonWithTwoStates.h"
+#include "services/WatchAdGetReward.h"
 #include "ui/InterfaceTypes.h"
 
 using namespace platform;
@@ -94,6 +98,51 @@ void RegisterBanner(TypeRegistry& r) {
     World::AddStaticReset(&SDKBannerAdComponent::ResetStatics);
 }
 
+void RegisterRewards(TypeRegistry& r) {
+    r.Type<WatchAdGetReward>()
+        .Field("analyticsKeyWord", &WatchAdGetReward::analyticsKeyWord)
+        .Field("sendAnalyticsEvnet", &WatchAdGetReward::sendAnalyticsEvnet)
+        .Field("keyWord", &WatchAdGetReward::keyWord)
+        .Field("watchAdButton", &WatchAdGetReward::watchAdButton)
+        .Field("waitAdButton", &WatchAdGetReward::waitAdButton)
+        .Field("noAdButton", &WatchAdGetReward::noAdButton)
+        .Field("text", &WatchAdGetReward::text)
+        .Field("watchTimes", &WatchAdGetReward::watchTimes)
+        .Field("waitTime", &WatchAdGetReward::waitTime)
+        .Field("OnReward", &WatchAdGetReward::OnReward)
+        .Field("autoAddWatchAdButtonEffect", &WatchAdGetReward::autoAddWatchAdButtonEffect)
+        .Method("OnWatchVideo", &WatchAdGetReward::OnWatchVideo)
+        .Method("FreshButtonState", &WatchAdGetReward::FreshButtonState);
+    r.Type<WatchAdGetRewardButtonEffect>()
+        .Field("clickEffect", &WatchAdGetRewardButtonEffect::clickEffect)
+        .Field("IsAnimate", &WatchAdGetRewardButtonEffect::IsAnimate)
+        .Field("animteValue", &WatchAdGetRewardButtonEffect::animteValue)
+        .Field("clickvalue", &WatchAdGetRewardButtonEffect::clickvalue);
+    r.Type<WatchAdButtonWithTwoStates>()
+        .Field("analyticsKeyWord", &WatchAdButtonWithTwoStates::analyticsKeyWord)
+        .Field("sendAnalyticsEvnet", &WatchAdButtonWithTwoStates::sendAnalyticsEvnet)
+        .Field("availableObject", &WatchAdButtonWithTwoStates::availableObject)
+        .Field("noAvailableObject", &WatchAdButtonWithTwoStates::noAvailableObject)
+        .Field("onNoAvailable", &WatchAdButtonWithTwoStates::onNoAvailable)
+        .Field("OnReward", &WatchAdButtonWithTwoStates::OnReward)
+        .Method("OnClickWatchVideo", &WatchAdButtonWithTwoStates::OnClickWatchVideo)
+        .Method("CheckVidwoAdPreloadState", &WatchAdButtonWithTwoStates::CheckVidwoAdPreloadState)
+        .Method("SetAdState", &WatchAdButtonWithTwoStates::SetAdState);
+    r.Type<WatchADsToSkipLevel>()
+        .Method("CheckButtonState", &WatchADsToSkipLevel::CheckButtonState)
+        .Method("SetNextLevelUnlock", &WatchADsToSkipLevel::SetNextLevelUnlock)
+        .Method("SuccessSkipLevel", &WatchADsToSkipLevel::SuccessSkipLevel)
+        .Method("OnAdNoAvailable", &WatchADsToSkipLevel::OnAdNoAvailable);
+    r.Type<NoADAvailable>().Method("ShowNoAdDialog", &NoADAvailable::ShowNoAdDialog);
+    r.Type<RewardResponses>()
+        .Field("cashAnim", &RewardResponses::cashAnim)
+        .Field("cashAnimText", &RewardResponses::cashAnimText)
+        .Field("TargetText", &RewardResponses::TargetText)
+        .Field("TargetTotalText", &RewardResponses::TargetTotalText)
+        .Field("TargetMultiText", &RewardResponses::TargetMultiText)
+        .Method("ToggleWatchAdButton", &RewardResponses::ToggleWatchAdButton);
+}
+
 }  // namespace
 
 void RegisterServicesTypes() {
@@ -108,6 +157,7 @@ void RegisterServicesTypes() {
     RegisterAdNetwork(r);
     RegisterFacade(r);
     RegisterBanner(r);
+    RegisterRewards(r);
     World::AddStaticReset(&SDKManager::ResetStatics);
     World::AddStaticReset(&LinkOpener::ClearOpened);
 }
