@@ -12,6 +12,7 @@
 #include "services/SDKBannerAdComponent.h"
 #include "services/RewardResponses.h"
 #include "services/SDKManager.h"
+#include "services/UnlockTypePanel.h"
 #include "services/WatchADsToSkipLevel.h"
 #include "services/WatchAdButtonWithTwoStates.h"
 #include "services/WatchAdGetReward.h"
@@ -143,6 +144,27 @@ void RegisterRewards(TypeRegistry& r) {
         .Method("ToggleWatchAdButton", &RewardResponses::ToggleWatchAdButton);
 }
 
+void RegisterUnlockPanel(TypeRegistry& r) {
+    r.Type<UnlockTypePanel>()
+        .Field("showDubugLog", &UnlockTypePanel::showDubugLog)
+        .Field("analyticsKeyWord", &UnlockTypePanel::analyticsKeyWord)
+        .Field("coin", &UnlockTypePanel::coin)
+        .Field("successAdditionAction", &UnlockTypePanel::successAdditionAction)
+        .Field("coinPriceText", &UnlockTypePanel::coinPriceText)
+        .Field("unlockTypesRoot", &UnlockTypePanel::unlockTypesRoot)
+        .Field("unlockTypeMaskRoot", &UnlockTypePanel::unlockTypeMaskRoot)
+        .Field("coinUnlockRoot", &UnlockTypePanel::coinUnlockRoot)
+        .Field("coinUnlockMaskRoot", &UnlockTypePanel::coinUnlockMaskRoot)
+        .Field("watchUnlockRoot", &UnlockTypePanel::watchUnlockRoot)
+        .Field("watchUnlockMaskRoot", &UnlockTypePanel::watchUnlockMaskRoot)
+        .Field("giftUnlockRoot", &UnlockTypePanel::giftUnlockRoot)
+        .Field("giftUnlockMaskRoot", &UnlockTypePanel::giftUnlockMaskRoot)
+        .Method("UpdatePriceTexts", &UnlockTypePanel::UpdatePriceTexts)
+        .Method("UnLockByWatchAd", &UnlockTypePanel::UnLockByWatchAd)
+        .Method("UnlockSuccess", &UnlockTypePanel::UnlockSuccess)
+        .Method("ShowNoAdDialog", &UnlockTypePanel::ShowNoAdDialog);
+}
+
 }  // namespace
 
 void RegisterServicesTypes() {
@@ -158,6 +180,7 @@ void RegisterServicesTypes() {
     RegisterFacade(r);
     RegisterBanner(r);
     RegisterRewards(r);
+    RegisterUnlockPanel(r);
     World::AddStaticReset(&SDKManager::ResetStatics);
     World::AddStaticReset(&LinkOpener::ClearOpened);
 }
