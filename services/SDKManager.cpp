@@ -13,6 +13,7 @@
 #include "services/AdNetworkManagers.h"
 #include "services/AnalyticsEvent.h"
 #include "services/AnalyticsSington.h"
+#include "services/AppInfos.h"
 #include "services/PromotionLink.h"
 #include "services/SDKBannerAdComponent.h"
 
@@ -70,6 +71,11 @@ void SDKManager::Awake() {
     Object::DontDestroyOnLoad(gameObject());
     isAdmobBannerOpen = PlayerPrefs::GetInt(bannerOpenPrefsKey, isAdmobBannerOpen ? 1 : 0) == 1;
     isAdmobInterstitialOpen = PlayerPrefs::GetInt(interstitialOpenPrefsKey, isAdmobInterstitialOpen ? 1 : 0) == 1;
+    // Without store data on the template the links still open: built from the application id
+    // and the publisher's settings.
+    if (!appInfos) appInfos = GetComponent<AppInfos>() != nullptr ? GetComponent<AppInfos>() : gameObject()->AddComponent<AppInfos>();
+    if (!publisherInfos)
+        publisherInfos = GetComponent<PublisherInfos>() != nullptr ? GetComponent<PublisherInfos>() : gameObject()->AddComponent<PublisherInfos>();
     Log::Info("SDKManager: made");
     AnalyticsSington::Sington();
     AdNetworkManagers::Instance();
@@ -344,3 +350,78 @@ void SDKManager::CheckPromotBannerState(GameObject* specialitem) {
 }
 
 void SDKManager::Update() { CheckPromotBannerState(specialPromotBannerOptionBanenr.get()); }
+
+// ---- outgoing links
+
+void SDKManager::ShowGameRatePage() {
+    PromotionLink& promotion = PromotionLink::Current();
+    const std::string gameUrl = promotion.gameUrl();
+    if (gameUrl.empty()) {
+        if (AppInfos* app = appInfos.get()) app->ShowGameRatePage();
+        return;
+    }
+    if (AppInfos* app = appInfos.get()) app->IsRatemeDisabled(true);
+    promotion.OpenGameMarketPage(gameUrl);
+}
+
+bool SDKManager::IsRatemeDisabled() const {
+    const AppInfos* app = appInfos.get();
+    return app != nullptr && app->IsRatemeDisabled();
+}
+
+void SDKManager::ResetRateme() {
+    if (AppInfos* app = appInfos.get()) app->ResetRateme();
+}
+
+std::string SDKManager::GetGameMarketUrl() {
+    const std::string gameUrl = PromotionLink::Current().gameUrl();
+    if (!gameUrl.empty()) return gameUrl;
+    AppInfos* app = appInfos.get();
+    return app != nullptr ? app->GetGameMarketUrl() : std::string();
+}
+
+bool SDKManager::CheckMoreGameHadLoadPromot(MoreGameDialogType dialogType) {
+    PromotionLink& promotion = PromotionLink::Current();
+    return dialogType == MoreGameDialogType::SplashMoreGameList ? promotion.MoreGamesPageReady() : promotion.hasLoadPromotGameList();
+}
+
+void SDKManager::OpenMoreGames(bool publisherPageFlag, MoreGameDialogType dialogType, const std::string& keyWrod) {
+    if (!keyWrod.empty()) AnalyticsEvent::LogEventCount(keyWrod + " tap times {0}");
+    if (publisherPageFlag || !PromotionLink::Current().hasLoadPromotGameList())
+        GoToPublisherPage();
+    else
+        OpenGameList(dialogType);
+}
+
+void SDKManager::GoToPublisherPage() {
+    PromotionLink& promotion = PromotionLink::Current();
+    if (!promotion.accountUrl().empty() && promotion.enablePromot()) {
+        promotion.OpenPromotMoreGames(true);
+        return;
+    }
+    if (PublisherInfos* publisher = publisherInfos.get()) publisher->GoToPublisherPage();
+}
+
+void SDKManager::OpenGameList(MoreGameDialogType moreGameDialogType) {
+    Log::Info("OpenGameList");
+    PromotionLink& promotion = PromotionLink::Current();
+    if (!promotion.enablePromot()) return;
+    if (moreGameDialogType == MoreGameDialogType::TapSperatorMoreGame) {
+        promotion.OpenPromotMoreGames(false);
+        return;
+    }
+    const Ref<SDKManager> self(this);
+    promotion.ShowMoreGamesPage(nullptr, [self] {
+        if (SDKManager* facade = self.get()) facade->GoToPublisherPage();
+    }, false);
+}
+
+void SDKManager::OpenTwitter() {
+    AnalyticsEvent::LogEventName("OpenTwitterWebsite");
+    if (PublisherInfos* publisher = publisherInfos.get()) publisher->OpenTwitterWebsite();
+}
+
+void SDKManager::OpenFacebook() {
+    AnalyticsEvent::LogEventName("OpenFacebookWebsite");
+    if (PublisherInfos* publisher = publisherInfos.get()) publisher->OpenFacebookWebsite();
+}

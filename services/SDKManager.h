@@ -20,6 +20,8 @@
 #include "services/MoreGameDialogType.h"
 #include "services/SDKComponent.h"
 
+class AppInfos;
+class PublisherInfos;
 class SDKBannerAdComponent;
 
 class SDKManager : public platform::Behaviour {
@@ -33,6 +35,8 @@ public:
     bool showHouseAdWhileNoInterstitialAds = false;
     bool isAdmobBannerOpen = true;
     bool isAdmobInterstitialOpen = true;
+    platform::Ref<PublisherInfos> publisherInfos;
+    platform::Ref<AppInfos> appInfos;
     platform::Ref<SDKComponent> rewardResultMessTarget;
     platform::Ref<platform::GameObject> specialPromotBannerOptionBanenr;
 
@@ -80,6 +84,19 @@ public:
     // Copies the network banner's dock and size into the house options; true when neither changed.
     static bool CheckBannerOptions(AdBannerPosition position, PromotBannerType size, PromotBannerShowOptions& promotBannerOption);
     static void CheckPromotBannerState(platform::GameObject* specialitem);
+
+    // Outgoing links: this game's rating page, the publisher's page, its social pages and the
+    // more-games presentations; the promotion service's own links go first when it sent them.
+    void ShowGameRatePage();
+    bool IsRatemeDisabled() const;
+    void ResetRateme();
+    std::string GetGameMarketUrl();
+    static bool CheckMoreGameHadLoadPromot(MoreGameDialogType dialogType);
+    void OpenMoreGames(bool publisherPageFlag, MoreGameDialogType dialogType, const std::string& keyWrod);
+    void GoToPublisherPage();
+    void OpenGameList(MoreGameDialogType moreGameDialogType);
+    void OpenTwitter();
+    void OpenFacebook();
 
     void Awake() override;
     void Update() override;

@@ -9,6 +9,11 @@
 #include "services/AdNetworkManagers.h"
 #include "services/AnalyticsEvent.h"
 #include "services/AnalyticsSington.h"
+#include "services/AppInfos.h"
+#include "services/FaceBookButton.h"
+#include "services/MoreGameButton.h"
+#include "ui/animation/UiAnimation.h"
+#include "services/TwitterButton.h"
 #include "services/SDKBannerAdComponent.h"
 #include "services/RewardResponses.h"
 #include "services/SDKManager.h"
@@ -165,6 +170,49 @@ void RegisterUnlockPanel(TypeRegistry& r) {
         .Method("ShowNoAdDialog", &UnlockTypePanel::ShowNoAdDialog);
 }
 
+void RegisterLinks(TypeRegistry& r) {
+    if (r.FindEnum<MoreGameDialogType>() == nullptr)
+        r.Enum<MoreGameDialogType>("MoreGameDialogType", {{"TapSperatorMoreGame", 0}, {"SplashMoreGameList", 1}});
+    r.Type<AppInfos>()
+        .Field("appMarkDetailUrl", &AppInfos::appMarkDetailUrl)
+        .Field("AndroidBundleID", &AppInfos::AndroidBundleID)
+        .Field("iOSAppID", &AppInfos::iOSAppID)
+        .Field("ratemePrefsKey", &AppInfos::ratemePrefsKey)
+        .Method("ResetRateme", &AppInfos::ResetRateme)
+        .Method("ShowGameRatePage", &AppInfos::ShowGameRatePage);
+    r.Type<PublisherInfos>()
+        .Field("publisherSupportEmail", &PublisherInfos::publisherSupportEmail)
+        .Field("publisherMarkDetailUrl", &PublisherInfos::publisherMarkDetailUrl)
+        .Field("iOSPubliserID", &PublisherInfos::iOSPubliserID)
+        .Method("GoToPublisherPage", &PublisherInfos::GoToPublisherPage)
+        .Method("OpenFacebookWebsite", &PublisherInfos::OpenFacebookWebsite)
+        .Method("OpenTwitterWebsite", &PublisherInfos::OpenTwitterWebsite);
+    r.Type<MoreGameButton>()
+        .Field("promotStateObject", &MoreGameButton::promotStateObject)
+        .Field("unPromotStateObject", &MoreGameButton::unPromotStateObject)
+        .Field("analyticsKeyWord", &MoreGameButton::analyticsKeyWord)
+        .Field("showPublisherPage", &MoreGameButton::showPublisherPage)
+        .Field("dialogType", &MoreGameButton::dialogType);
+    r.Type<MoreGameAnimation>()
+        .Field("hasObject", &MoreGameAnimation::hasObject)
+        .Field("noObject", &MoreGameAnimation::noObject)
+        .Field("timeDuration", &MoreGameAnimation::timeDuration)
+        .Field("fenkAnimation", &MoreGameAnimation::fenkAnimation)
+        .Field("uitweenname", &MoreGameAnimation::uitweenname)
+        .Method("EndPlayAnimation", &MoreGameAnimation::EndPlayAnimation);
+    r.Type<OpenApp>().Field("url", &OpenApp::url).Method("OpenApplication", &OpenApp::OpenApplication);
+    r.Type<FaceBookButton>().Method("OpenFacebook", &FaceBookButton::OpenFacebookPage);
+    r.Type<TwitterButton>().Method("OpenTwitter", &TwitterButton::OpenTwitterPage);
+    r.Type<SDKManager>()
+        .Field("publisherInfos", &SDKManager::publisherInfos)
+        .Field("appInfos", &SDKManager::appInfos)
+        .Method("ShowGameRatePage", &SDKManager::ShowGameRatePage)
+        .Method("ResetRateme", &SDKManager::ResetRateme)
+        .Method("GoToPublisherPage", &SDKManager::GoToPublisherPage)
+        .Method("OpenTwitter", &SDKManager::OpenTwitter)
+        .Method("OpenFacebook", &SDKManager::OpenFacebook);
+}
+
 }  // namespace
 
 void RegisterServicesTypes() {
@@ -181,6 +229,7 @@ void RegisterServicesTypes() {
     RegisterBanner(r);
     RegisterRewards(r);
     RegisterUnlockPanel(r);
+    RegisterLinks(r);
     World::AddStaticReset(&SDKManager::ResetStatics);
     World::AddStaticReset(&LinkOpener::ClearOpened);
 }

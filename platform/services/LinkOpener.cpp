@@ -21,6 +21,10 @@ std::function<void(const std::string&)>& Launcher() {
 }  // namespace
 
 void LinkOpener::OpenURL(const std::string& url) {
+    if (url.empty()) {
+        Log::Warning("No link to open");
+        return;
+    }
     Opened().push_back(url);
     Log::Info("Open link: " + url);
     if (Launcher()) Launcher()(url);

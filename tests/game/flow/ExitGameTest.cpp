@@ -20,6 +20,7 @@
 #include "platform/runtime/Resources.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/services/LinkOpener.h"
 
 using namespace platform;
 
@@ -158,7 +159,7 @@ TEST_F(BackKey, MoreGamesCountsOpensTheMoreGamesDialogAndCloses) {
     exit->ShowMoreGame();
     t.Step();
     EXPECT_TRUE((PlayerPrefs::GetInt("exit page moregames tap times {0}") > 0));
-    EXPECT_TRUE(t.log().Contains("MoreGameButton.OpenMoreGames -> publisherPage True -> SplashMoreGameList -> keyWord \"\""));
+    EXPECT_EQ(LinkOpener::opened(), std::vector<std::string>{"market://search?q=pub:Pallix Games"}) << "the publisher's page";
     EXPECT_FALSE(dialog);
     EXPECT_FALSE(Application::quitRequested());
 }
