@@ -15,6 +15,7 @@
 #include "ui/animation/UiAnimation.h"
 #include "services/TwitterButton.h"
 #include "services/SDKBannerAdComponent.h"
+#include "services/RatemeLevelHandler.h"
 #include "services/RewardResponses.h"
 #include "services/SDKManager.h"
 #include "services/UnlockTypePanel.h"
@@ -213,6 +214,31 @@ void RegisterLinks(TypeRegistry& r) {
         .Method("OpenFacebook", &SDKManager::OpenFacebook);
 }
 
+void RegisterRateme(TypeRegistry& r) {
+    r.Type<RatemeLevelHandler>()
+        .Field("showRatemeLevelInterval", &RatemeLevelHandler::showRatemeLevelInterval)
+        .Field("countLevelOnlyCurrentPlay", &RatemeLevelHandler::countLevelOnlyCurrentPlay)
+        .Field("showRatemeCountLimit", &RatemeLevelHandler::showRatemeCountLimit)
+        .Field("countLimitOnlyCurrentPlay", &RatemeLevelHandler::countLimitOnlyCurrentPlay)
+        .Field("hasTwoLevel", &RatemeLevelHandler::hasTwoLevel)
+        .Field("onlyShowDiaglogAfterGameCompleteMenu", &RatemeLevelHandler::onlyShowDiaglogAfterGameCompleteMenu)
+        .Method("CheckLevelTrigger", &RatemeLevelHandler::CheckLevelTrigger)
+        .Method("ShowRatemeDialog", &RatemeLevelHandler::ShowRatemeDialog)
+        .Method("OnRatemeDialogClose", &RatemeLevelHandler::OnRatemeDialogClose)
+        .Method("DeleteRatemeKeys", &RatemeLevelHandler::DeleteRatemeKeys);
+    r.Type<StarHandler>()
+        .Field("menuAnalyticsName", &StarHandler::menuAnalyticsName)
+        .Field("StarRoot", &StarHandler::StarRoot)
+        .Field("SelectedSprite", &StarHandler::SelectedSprite)
+        .Field("UnselectedSprite", &StarHandler::UnselectedSprite)
+        .Method("StarClicked", &StarHandler::StarClicked)
+        .Method("NeverClicked", &StarHandler::NeverClicked)
+        .Method("MaybeClicked", &StarHandler::MaybeClicked);
+    r.Type<StarButton>().Field("ID", &StarButton::ID).Field("Handler", &StarButton::Handler);
+    r.Type<RatemeButton>();
+    World::AddStaticReset(&RatemeLevelHandler::ResetStatics);
+}
+
 }  // namespace
 
 void RegisterServicesTypes() {
@@ -230,6 +256,7 @@ void RegisterServicesTypes() {
     RegisterRewards(r);
     RegisterUnlockPanel(r);
     RegisterLinks(r);
+    RegisterRateme(r);
     World::AddStaticReset(&SDKManager::ResetStatics);
     World::AddStaticReset(&LinkOpener::ClearOpened);
 }
