@@ -11,6 +11,7 @@
 #include "services/AnalyticsSington.h"
 #include "services/AppInfos.h"
 #include "services/FaceBookButton.h"
+#include "services/InterstitalHouseAdPanel.h"
 #include "services/MoreGameButton.h"
 #include "ui/animation/UiAnimation.h"
 #include "services/TwitterButton.h"
@@ -239,6 +240,31 @@ void RegisterRateme(TypeRegistry& r) {
     World::AddStaticReset(&RatemeLevelHandler::ResetStatics);
 }
 
+void RegisterHouseAds(TypeRegistry& r) {
+    r.Type<InterstitalHouseAdPanel>()
+        .Field("itemRoot", &InterstitalHouseAdPanel::itemRoot)
+        .Field("newGamePanelImage", &InterstitalHouseAdPanel::newGamePanelImage)
+        .Field("setNativeSize", &InterstitalHouseAdPanel::setNativeSize)
+        .Field("newGamePanelImageSprite", &InterstitalHouseAdPanel::newGamePanelImageSprite)
+        .Field("newGamePanelGameLink", &InterstitalHouseAdPanel::newGamePanelGameLink)
+        .Field("newGameReadyItems", &InterstitalHouseAdPanel::newGameReadyItems)
+        .Field("newGameNoReadyItems", &InterstitalHouseAdPanel::newGameNoReadyItems)
+        .Field("initHide", &InterstitalHouseAdPanel::initHide)
+        .Method("OnClickNewGame", &InterstitalHouseAdPanel::OnClickNewGame)
+        .Method("CloseNewGamesPanel", &InterstitalHouseAdPanel::CloseNewGamesPanel)
+        .Method("TogglePanel", &InterstitalHouseAdPanel::TogglePanel);
+    r.Type<InterstitalHouseAdPanelButton>()
+        .Field("analyticsKeyWord", &InterstitalHouseAdPanelButton::analyticsKeyWord)
+        .Field("showMoreGamesWhileNoReady", &InterstitalHouseAdPanelButton::showMoreGamesWhileNoReady)
+        .Field("showPublisherPage", &InterstitalHouseAdPanelButton::showPublisherPage);
+    r.Type<VelmoraItemShowCtrl>()
+        .Field("showChangce", &VelmoraItemShowCtrl::showChangce)
+        .Field("showCount", &VelmoraItemShowCtrl::showCount)
+        .Field("saveKey", &VelmoraItemShowCtrl::saveKey);
+    r.Type<houseadnew>();
+    World::AddStaticReset(&InterstitalHouseAdPanel::ResetStatics);
+}
+
 }  // namespace
 
 void RegisterServicesTypes() {
@@ -257,6 +283,7 @@ void RegisterServicesTypes() {
     RegisterUnlockPanel(r);
     RegisterLinks(r);
     RegisterRateme(r);
+    RegisterHouseAds(r);
     World::AddStaticReset(&SDKManager::ResetStatics);
     World::AddStaticReset(&LinkOpener::ClearOpened);
 }
