@@ -7,6 +7,7 @@
 #include "platform/services/LinkOpener.h"
 #include "platform/ui/UiTypes.h"
 #include "services/AdNetworkManagers.h"
+#include "services/AdsTestDemo.h"
 #include "services/AnalyticsEvent.h"
 #include "services/AnalyticsSington.h"
 #include "services/AppInfos.h"
@@ -15,7 +16,9 @@
 #include "services/MoreGameButton.h"
 #include "ui/animation/UiAnimation.h"
 #include "services/TwitterButton.h"
+#include "services/SDKBannarTest.h"
 #include "services/SDKBannerAdComponent.h"
+#include "services/SDKDemoScene.h"
 #include "services/RatemeLevelHandler.h"
 #include "services/RewardResponses.h"
 #include "services/SDKManager.h"
@@ -265,6 +268,58 @@ void RegisterHouseAds(TypeRegistry& r) {
     World::AddStaticReset(&InterstitalHouseAdPanel::ResetStatics);
 }
 
+void RegisterTestScenes(TypeRegistry& r) {
+    r.Type<SDKDemoScene>()
+        .Field("dot", &SDKDemoScene::dot)
+        .Field("speed", &SDKDemoScene::speed)
+        .Field("coverSceneName", &SDKDemoScene::coverSceneName)
+        .Field("gameScenName", &SDKDemoScene::gameScenName)
+        .Field("levelInputField", &SDKDemoScene::levelInputField)
+        .Field("levelIndexInputField", &SDKDemoScene::levelIndexInputField)
+        .Field("timeScaleText", &SDKDemoScene::timeScaleText)
+        .Method("ShowAd", &SDKDemoScene::ShowAd)
+        .Method("LevelIndexChange", &SDKDemoScene::LevelIndexChange)
+        .Method("LoadCoverScene", &SDKDemoScene::LoadCoverScene)
+        .Method("LoadGameScene", &SDKDemoScene::LoadGameScene)
+        .Method("Reload", &SDKDemoScene::Reload)
+        .Method("TriggerComplete", &SDKDemoScene::TriggerComplete)
+        .Method("ShowWinmenuButton", &SDKDemoScene::ShowWinmenuButton)
+        .Method("ShowRateme", &SDKDemoScene::ShowRateme)
+        .Method("ResetShowRateme", &SDKDemoScene::ResetShowRateme)
+        .Method("SetTimeScaleFreeze", &SDKDemoScene::SetTimeScaleFreeze)
+        .Method("SetTimeScaleNormal", &SDKDemoScene::SetTimeScaleNormal)
+        .Method("QuitGame", &SDKDemoScene::QuitGame)
+        .Method("TestAnalytics", static_cast<void (SDKDemoScene::*)()>(&SDKDemoScene::TestAnalytics))
+        .Method("DeleteAllKeys", &SDKDemoScene::DeleteAllKeys);
+    r.Type<SDKBannarTest>()
+        .Field("admobBannerLoader", &SDKBannarTest::admobBannerLoader)
+        .Field("bannerSizeTypeItemList", &SDKBannarTest::bannerSizeTypeItemList)
+        .Field("positionTypeItemList", &SDKBannarTest::positionTypeItemList)
+        .Field("bannerPromotOptionTypeItemList", &SDKBannarTest::bannerPromotOptionTypeItemList)
+        .Method("CloseBannerAd", &SDKBannarTest::CloseBannerAd)
+        .Method("ShowBannerAd", &SDKBannarTest::ShowBannerAd);
+    r.Type<AdsTestDemo>()
+        .Field("console", &AdsTestDemo::console)
+        .Field("manager", &AdsTestDemo::manager)
+        .Field("adNetworkDebugLog", &AdsTestDemo::adNetworkDebugLog)
+        .Field("autoRefetch", &AdsTestDemo::autoRefetch)
+        .Field("showHouseadWhileNoAds", &AdsTestDemo::showHouseadWhileNoAds)
+        .Method("ToggleAutoFetch", &AdsTestDemo::ToggleAutoFetch)
+        .Method("ToggleShowHouseAdsWhileNoInterstitialAd", &AdsTestDemo::ToggleShowHouseAdsWhileNoInterstitialAd)
+        .Method("ToggleAdNetworkDebug", &AdsTestDemo::ToggleAdNetworkDebug)
+        .Method("ValidateIntegration", &AdsTestDemo::ValidateIntegration)
+        .Method("DisplayBanenrWithoutLoad", &AdsTestDemo::DisplayBanenrWithoutLoad)
+        .Method("ShowBannerAd", &AdsTestDemo::ShowBannerAd)
+        .Method("LoadBannerAd", &AdsTestDemo::LoadBannerAd)
+        .Method("HideBannerAd", &AdsTestDemo::HideBannerAd)
+        .Method("DestoryBanner", &AdsTestDemo::DestoryBanner)
+        .Method("FetchAds", &AdsTestDemo::FetchAds)
+        .Method("ShowInterstitialAd", &AdsTestDemo::ShowInterstitialAd)
+        .Method("ShowInterstitialHouseAd", &AdsTestDemo::ShowInterstitialHouseAd)
+        .Method("ShowRewardVideo", &AdsTestDemo::ShowRewardVideo);
+    World::AddStaticReset(&SDKDemoScene::ResetStatics);
+}
+
 }  // namespace
 
 void RegisterServicesTypes() {
@@ -284,6 +339,7 @@ void RegisterServicesTypes() {
     RegisterLinks(r);
     RegisterRateme(r);
     RegisterHouseAds(r);
+    RegisterTestScenes(r);
     World::AddStaticReset(&SDKManager::ResetStatics);
     World::AddStaticReset(&LinkOpener::ClearOpened);
 }
