@@ -21,25 +21,13 @@ void SDKBannarTest::Start() {
 }
 
 void SDKBannarTest::ChangeAdmobBannerSizeType(DropDownItem* changeItem) {
-    SDKBannerAdComponent* loader = admobBannerLoader.get();
-    if (m_reselecting || loader == nullptr || changeItem == nullptr) return;
-    if (changeItem->TryGetEnumValue(loader->ShowOption.Size)) {
-        m_reselecting = true;
-        DropDownItem::Init(loader->ShowOption.Size, bannerSizeTypeItemList);
-        m_reselecting = false;
-    }
-    loader->LoadBannerAd();
+    if (SDKBannerAdComponent* loader = admobBannerLoader.get(); loader != nullptr && TakeChoice(changeItem, loader->ShowOption.Size, bannerSizeTypeItemList))
+        loader->LoadBannerAd();
 }
 
 void SDKBannarTest::ChangeLayoutPosition(DropDownItem* changeItem) {
-    SDKBannerAdComponent* loader = admobBannerLoader.get();
-    if (m_reselecting || loader == nullptr || changeItem == nullptr) return;
-    if (changeItem->TryGetEnumValue(loader->ShowOption.Position)) {
-        m_reselecting = true;
-        DropDownItem::Init(loader->ShowOption.Position, positionTypeItemList);
-        m_reselecting = false;
-    }
-    loader->LoadBannerAd();
+    if (SDKBannerAdComponent* loader = admobBannerLoader.get(); loader != nullptr && TakeChoice(changeItem, loader->ShowOption.Position, positionTypeItemList))
+        loader->LoadBannerAd();
 }
 
 void SDKBannarTest::ChangeAdmobBannerPromotOptionType(DropDownItem* changeItem) {
@@ -47,11 +35,7 @@ void SDKBannarTest::ChangeAdmobBannerPromotOptionType(DropDownItem* changeItem) 
     if (m_reselecting || loader == nullptr || changeItem == nullptr) return;
     try {
         loader->CloseBanner();
-        if (changeItem->TryGetEnumValue(loader->promotBannerOption)) {
-            m_reselecting = true;
-            DropDownItem::Init(loader->promotBannerOption, bannerPromotOptionTypeItemList);
-            m_reselecting = false;
-        }
+        TakeChoice(changeItem, loader->promotBannerOption, bannerPromotOptionTypeItemList);
         loader->LoadBannerAd();
     } catch (const std::exception& e) {
         m_reselecting = false;

@@ -26,6 +26,18 @@ public:
     void Start() override;
 
 private:
+    // Reads the chosen entry into `field` and selects it in every list of its kind; false while
+    // re-selecting (the lists' own change events) or without an item.
+    template <class E>
+    bool TakeChoice(DropDownItem* changeItem, E& field, const std::vector<platform::Ref<DropDownItem>>& lists) {
+        if (m_reselecting || changeItem == nullptr) return false;
+        if (changeItem->TryGetEnumValue(field)) {
+            m_reselecting = true;
+            DropDownItem::Init(field, lists);
+            m_reselecting = false;
+        }
+        return true;
+    }
     // Re-selecting in the other lists of a kind raises their change events again.
     bool m_reselecting = false;
 };
