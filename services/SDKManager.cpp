@@ -64,7 +64,10 @@ void SDKManager::Reset() { gameObject()->name("SDKManager"); }
 
 void SDKManager::Awake() {
     if (SDKManager* stored = instance.get(); stored != nullptr && stored != this) {
-        Object::DestroyImmediate(gameObject());
+        // Not destroyed at once: the engine is still adding this component. It does nothing from
+        // here on and goes at the end of the frame.
+        duplicate = true;
+        Object::Destroy(gameObject());
         return;
     }
     instance = this;
@@ -349,7 +352,9 @@ void SDKManager::CheckPromotBannerState(GameObject* specialitem) {
     if (house.IsPromotBannerReady()) house.ShowBannerAd();
 }
 
-void SDKManager::Update() { CheckPromotBannerState(specialPromotBannerOptionBanenr.get()); }
+void SDKManager::Update() {
+    if (!duplicate) CheckPromotBannerState(specialPromotBannerOptionBanenr.get());
+}
 
 // ---- outgoing links
 

@@ -42,6 +42,8 @@ public:
 
     inline static platform::Ref<SDKManager> instance;
     inline static bool firstInit = true;
+    // A second facade, on its way out.
+    bool duplicate = false;
 
     static SDKManager* Instance();
 

@@ -62,13 +62,15 @@ TEST_F(Facade, BringsUpTheOtherServicesAndReadsItsStoredSwitches) {
     EXPECT_EQ(SDKManager::Instance(), facade);
 }
 
-TEST_F(Facade, ASecondFacadeIsDestroyedAtOnceAndTheFirstKeepsItsSwitches) {
+TEST_F(Facade, ASecondFacadeGoesAtTheEndOfTheFrameAndTheFirstKeepsItsSwitches) {
     Start();
     facade->CloseAdMobeBannerAllTheTime();
-    GameObject* later = GameObject::Create("Later");
-    later->AddComponent<SDKManager>();
-    EXPECT_TRUE(later->IsDestroyed());
+    Ref<GameObject> later(GameObject::Create("Later"));
+    auto* second = later->AddComponent<SDKManager>();
+    EXPECT_TRUE(second->duplicate);
     EXPECT_EQ(SDKManager::Instance(), facade);
+    t.Step();
+    EXPECT_FALSE(later) << "gone at the end of the frame";
     EXPECT_FALSE(facade->isAdmobBannerOpen);
     EXPECT_EQ(PlayerPrefs::GetInt("IsVelmoraSDKBannerOpen", 1), 0);
     EXPECT_TRUE(t.log().Contains("SDKManager - CloseAdMobeBannerAllTheTime() Fired"));
