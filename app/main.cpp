@@ -19,6 +19,8 @@
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/World.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/services/LinkOpener.h"
 
 int main(int argc, char** argv) {
     Options options;
@@ -31,6 +33,9 @@ int main(int argc, char** argv) {
     if (!BuildSettings::Load((std::filesystem::path(options.assets) / "Settings.json").string())) return 1;
 
     RegisterAllTypes();
+    // What the game counts is kept beside its saved progress; links open in the system's browser.
+    AnalyticsService::SetLogFile((std::filesystem::path(Application::persistentDataPath()) / "analytics.log").string());
+    LinkOpener::SetLauncher(&LinkOpener::LaunchWithSystem);
     // Without a device the game runs silent (one warning says so); headless runs are silent.
     AudioSystem::SetDefaultBackend(options.headless ? nullptr : OpenAudioDevice());
     World world;

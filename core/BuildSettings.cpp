@@ -34,6 +34,10 @@ constexpr Key kKeys[] = {
     {"androidStoreHost", &BuildSettings::androidStoreHost},
     {"iosStoreHost", &BuildSettings::iosStoreHost},
     {"shareLink", &BuildSettings::shareLink},
+    {"androidPublisherId", &BuildSettings::androidPublisherId},
+    {"androidPublisherName", &BuildSettings::androidPublisherName},
+    {"facebookWebsiteLink", &BuildSettings::facebookWebsiteLink},
+    {"twitterWebsiteLink", &BuildSettings::twitterWebsiteLink},
 };
 
 }  // namespace

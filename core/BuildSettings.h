@@ -24,6 +24,11 @@ struct BuildSettings {
     std::string androidStoreHost;
     std::string iosStoreHost;
     std::string shareLink;
+    // The publisher in the store (its developer id and name) and its social pages.
+    std::string androidPublisherId;
+    std::string androidPublisherName = "Pallix Games";
+    std::string facebookWebsiteLink;
+    std::string twitterWebsiteLink;
 
     // The settings of this run: the defaults until the file is read.
     static const BuildSettings& Current();

@@ -14,6 +14,7 @@
 #include "game/flow/SceneLoading.h"
 #include "game/flow/SceneLoadingList.h"
 #include "game/flow/SceneStatic.h"
+#include "game/flow/ServiceLinks.h"
 #include "game/flow/UI_Load.h"
 #include "game/flow/changeScene.h"
 #include "game/level/HazardTypes.h"
@@ -43,13 +44,13 @@
 #include "platform/physics/SplineFollower.h"
 #include "platform/physics/VehicleController.h"
 #include "platform/physics/WheelCollider.h"
-#include "platform/runtime/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/runtime/RecordCodec.h"
+#include "platform/runtime/Transform.h"
 #include "platform/runtime/TypeBuilder.h"
 #include "platform/runtime/World.h"
 #include "platform/sprite2d/Sprite2DTypes.h"
@@ -57,6 +58,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTypes.h"
+#include "services/ServicesTypes.h"
 
 using namespace platform;
 
@@ -256,6 +258,8 @@ void RegisterGameTypes() {
     RegisterFrontEndTypes(r);
     RegisterClassicTypes(r);
     RegisterPrototypeTypes(r);
+    RegisterServicesTypes();
+    InstallServiceLinks();
     World::AddStaticReset(&MyGameManager::ResetStatics);
     World::AddStaticReset(&MySoundManager::ResetStatics);
     World::AddStaticReset(&GameData::ResetStatics);

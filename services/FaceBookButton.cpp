@@ -1,5 +1,7 @@
 #include "services/FaceBookButton.h"
 
-#include "platform/base/Log.h"
+#include "services/SDKManager.h"
 
-void FaceBookButton::OpenFacebook() { platform::Log::Info("FaceBookButton.OpenFacebook (no publisher links yet)"); }
+void FaceBookButton::OpenFacebook() {
+    if (SDKManager* facade = SDKManager::Instance()) facade->OpenFacebook();
+}

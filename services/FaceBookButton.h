@@ -1,8 +1,11 @@
 #pragma once
-// The publisher's Facebook page. Until the ad facade with the publisher's links is in, opening
-// it writes one information line and does nothing else.
+// Opens the publisher's Facebook page (bound to buttons; the game-state object also uses it).
 
-class FaceBookButton {
+#include "platform/runtime/Behaviour.h"
+
+class FaceBookButton : public platform::Behaviour {
+    PLATFORM_OBJECT(FaceBookButton, platform::Behaviour)
 public:
     static void OpenFacebook();
+    void OpenFacebookPage() { OpenFacebook(); }
 };

@@ -1,5 +1,7 @@
 #include "services/TwitterButton.h"
 
-#include "platform/base/Log.h"
+#include "services/SDKManager.h"
 
-void TwitterButton::OpenTwitter() { platform::Log::Info("TwitterButton.OpenTwitter (no publisher links yet)"); }
+void TwitterButton::OpenTwitter() {
+    if (SDKManager* facade = SDKManager::Instance()) facade->OpenTwitter();
+}

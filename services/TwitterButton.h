@@ -1,8 +1,11 @@
 #pragma once
-// The publisher's Twitter page. Until the ad facade with the publisher's links is in, opening
-// it writes one information line and does nothing else.
+// Opens the publisher's Twitter page (bound to buttons; the game-state object also uses it).
 
-class TwitterButton {
+#include "platform/runtime/Behaviour.h"
+
+class TwitterButton : public platform::Behaviour {
+    PLATFORM_OBJECT(TwitterButton, platform::Behaviour)
 public:
     static void OpenTwitter();
+    void OpenTwitterPage() { OpenTwitter(); }
 };

@@ -13,6 +13,7 @@
 #include "game/screens/MenuScreen.h"
 #include "game/screens/Select.h"
 #include "game/screens/SelectCars.h"
+#include "game/screens/UnlockAllItems_Levels.h"
 #include "game/screens/SettingPanelW.h"
 #include "game/screens/UI_Conver.h"
 #include "game/screens/UI_Help.h"
@@ -140,11 +141,19 @@ void RegisterLevelSelect(TypeRegistry& r) {
         .Field("dots", &SelectCars::dots)
         .Field("dot", &SelectCars::dot)
         .Field("levels", &SelectCars::levels)
+        .Field("unlockAllLevels", &SelectCars::unlockAllLevels)
         .Method("LoadLevelDatas", &SelectCars::LoadLevelDatas)
         .Method("MoveLeft", &SelectCars::MoveLeft)
         .Method("MoveRight", &SelectCars::MoveRight)
         .Method("MoveComplete", &SelectCars::MoveComplete)
         .Method("GetItems", &SelectCars::GetItems);
+    r.Type<UnlockAllItems_Base<Level_new01>>()
+        .Field("showDebugLog", &UnlockAllItems_Base<Level_new01>::showDebugLog)
+        .Field("unlockTypePanel", &UnlockAllItems_Base<Level_new01>::unlockTypePanel)
+        .Field("unlockSuccessMessages", &UnlockAllItems_Base<Level_new01>::unlockSuccessMessages)
+        .Method("FreshState", &UnlockAllItems_Base<Level_new01>::FreshState)
+        .Method("UnlockAllSuccess", &UnlockAllItems_Base<Level_new01>::UnlockAllSuccess);
+    r.Type<UnlockAllItems_Levels>().Field("levelSelect", &UnlockAllItems_Levels::levelSelect);
     r.Type<Select>()
         .Field("carIndex", &Select::carIndex)
         .Field("oldColor", &Select::oldColor)

@@ -6,6 +6,7 @@
 #include "game/flow/MyGameManager.h"
 #include "game/flow/MySoundManager.h"
 #include "game/screens/Level_new01.h"
+#include "game/screens/UnlockAllItems_Levels.h"
 #include "platform/device/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/ObjectLog.h"
@@ -48,6 +49,7 @@ void SelectCars::Start() {
 void SelectCars::LoadLevelDatas() {
     for (const Ref<Level_new01>& level : levels)
         if (Level_new01* l = level.get()) l->LoadLevelData();
+    if (UnlockAllItems_Levels* unlockAll = unlockAllLevels.get()) unlockAll->SetLevelSelect(this);
 }
 
 void SelectCars::GetItems() {

@@ -15,6 +15,7 @@
 #include "platform/runtime/Ref.h"
 
 class Level_new01;
+class UnlockAllItems_Levels;
 
 class SelectCars : public platform::Behaviour {
     PLATFORM_OBJECT(SelectCars, platform::Behaviour)
@@ -26,6 +27,9 @@ public:
 
     inline static int totalLevelCount = 24;
     inline static platform::Ref<SelectCars> instance;
+
+    // The unlock-all panel the carousel feeds with its buttons; may be absent.
+    platform::Ref<UnlockAllItems_Levels> unlockAllLevels;
 
     int carsCount = 0;
     platform::Vector3 lastTouchPos;

@@ -75,9 +75,14 @@ void UI_Win::StarStep(int index) {
 
 void UI_Win::HandToRateMe() {
     Ref<UI_Win> self(this);
-    RatemeLevelHandler::GetInstance().CompleteLevel(std::to_string(MyGameManager::GetInstance()->curLevel), [self] {
+    auto showButtons = [self] {
         if (UI_Win* w = self.get()) w->ShowWinMenuButtons();
-    });
+    };
+    // Without the prompt the buttons come at once, so a won level can always be left.
+    if (RatemeLevelHandler* rateme = RatemeLevelHandler::GetInstance())
+        rateme->CompleteLevel(std::to_string(MyGameManager::GetInstance()->curLevel), showButtons);
+    else
+        showButtons();
 }
 
 void UI_Win::ShowWinMenuButtons() { ::UITween::ShowTween("winOverButton"); }

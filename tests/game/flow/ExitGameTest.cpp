@@ -14,11 +14,13 @@
 #include "outreach/OutreachManagers.h"
 #include "outreach/PromotMoreGamesList.h"
 #include "platform/base/Application.h"
+#include "platform/base/KeyValueStore.h"
 #include "platform/device/InputTesting.h"
 #include "platform/runtime/Find.h"
 #include "platform/runtime/Resources.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/services/LinkOpener.h"
 
 using namespace platform;
 
@@ -65,7 +67,7 @@ TEST_F(BackKey, OpensOneDialogNamedExitGameAfterAskingForAnInterstitial) {
     ASSERT_NE(w->dialog(), nullptr);
     EXPECT_EQ(w->dialog()->name(), "ExitGame");
     EXPECT_TRUE(AskedForInterstitial());
-    EXPECT_TRUE(t.log().Contains("exit page display times {0}"));
+    EXPECT_TRUE((PlayerPrefs::GetInt("exit page display times {0}") > 0));
     Back();
     EXPECT_EQ(Dialogs(), 1u) << "a second back key while the dialog is open does nothing";
 }
@@ -132,7 +134,7 @@ TEST_F(BackKey, NoClosesTheDialogAndTheNextBackKeyOpensANewOne) {
     first->GetComponent<ExitGame>()->No();
     t.Step();
     EXPECT_FALSE(first);
-    EXPECT_TRUE(t.log().Contains("exit page close tap times {0}"));
+    EXPECT_TRUE((PlayerPrefs::GetInt("exit page close tap times {0}") > 0));
     EXPECT_FALSE(Application::quitRequested());
     Back();
     EXPECT_NE(w->dialog(), nullptr);
@@ -143,7 +145,7 @@ TEST_F(BackKey, YesCountsAndQuits) {
     CheckExitGame* w = Watcher();
     Back();
     w->dialog()->GetComponent<ExitGame>()->Yes();
-    EXPECT_TRUE(t.log().Contains("exit page exit tap times {0}"));
+    EXPECT_TRUE((PlayerPrefs::GetInt("exit page exit tap times {0}") > 0));
     EXPECT_TRUE(t.log().Contains("ExitGame.QuitGame"));
     EXPECT_TRUE(Application::quitRequested());
 }
@@ -156,8 +158,8 @@ TEST_F(BackKey, MoreGamesCountsOpensTheMoreGamesDialogAndCloses) {
     exit->moreGamesPublisherPageFlag = true;
     exit->ShowMoreGame();
     t.Step();
-    EXPECT_TRUE(t.log().Contains("exit page moregames tap times {0}"));
-    EXPECT_TRUE(t.log().Contains("MoreGameButton.OpenMoreGames -> publisherPage True -> SplashMoreGameList -> keyWord \"\""));
+    EXPECT_TRUE((PlayerPrefs::GetInt("exit page moregames tap times {0}") > 0));
+    EXPECT_EQ(LinkOpener::opened(), std::vector<std::string>{"market://search?q=pub:Pallix Games"}) << "the publisher's page";
     EXPECT_FALSE(dialog);
     EXPECT_FALSE(Application::quitRequested());
 }

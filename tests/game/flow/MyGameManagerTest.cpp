@@ -1,8 +1,11 @@
 #include <string>
+#include <vector>
 
+#include "core/BuildSettings.h"
 #include "game/GameFixture.h"
 #include "game/flow/MyGameManager.h"
 #include "platform/base/Application.h"
+#include "platform/services/LinkOpener.h"
 
 using namespace platform;
 using game_testing::GameTest;
@@ -77,25 +80,31 @@ struct LinkCase {
     const char* name;
     void (MyGameManager::*press)();
     const char* pressLine;
-    const char* serviceLine;
+    const char* opened;  // the page the press opens
 };
 
-class SocialButtons : public GameTest, public ::testing::WithParamInterface<LinkCase> {};
+class SocialButtons : public GameTest, public ::testing::WithParamInterface<LinkCase> {
+protected:
+    SocialButtons() {
+        BuildSettings settings;
+        settings.facebookWebsiteLink = "https://social.example/facebook";
+        settings.twitterWebsiteLink = "https://social.example/twitter";
+        BuildSettings::UseForTests(settings);
+    }
+    ~SocialButtons() override { BuildSettings::UseForTests(BuildSettings()); }
+};
 
-TEST_P(SocialButtons, SayWhichWasPressedAndHandOverToTheLinkServices) {
+TEST_P(SocialButtons, SayWhichWasPressedAndOpenTheirPage) {
     (MyGameManager::GetInstance()->*GetParam().press)();
-    const auto lines = t.log().Lines();
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], GetParam().pressLine);
-    EXPECT_EQ(lines[1].rfind(GetParam().serviceLine, 0), 0u) << lines[1];
+    EXPECT_EQ(t.log().Lines().front(), GetParam().pressLine);
+    EXPECT_EQ(LinkOpener::opened(), std::vector<std::string>{GetParam().opened});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, SocialButtons,
-    ::testing::Values(LinkCase{"MoreGames", &MyGameManager::PressMoreGamesBtn, "PressMoreGamesBtn",
-                               "MoreGameButton.OpenMoreGames -> publisherPage False -> SplashMoreGameList -> keyWord \"\""},
-                      LinkCase{"Facebook", &MyGameManager::PressFbBtn, "PressFbBtn", "FaceBookButton.OpenFacebook"},
-                      LinkCase{"Twitter", &MyGameManager::PressTtBtn, "PressTtBtn", "TwitterButton.OpenTwitter"}),
+    ::testing::Values(LinkCase{"MoreGames", &MyGameManager::PressMoreGamesBtn, "PressMoreGamesBtn", "market://search?q=pub:Pallix Games"},
+                      LinkCase{"Facebook", &MyGameManager::PressFbBtn, "PressFbBtn", "https://social.example/facebook"},
+                      LinkCase{"Twitter", &MyGameManager::PressTtBtn, "PressTtBtn", "https://social.example/twitter"}),
     [](const ::testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

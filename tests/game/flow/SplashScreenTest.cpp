@@ -125,9 +125,9 @@ TEST_P(SplashLoadStart, ComesAfterASecondForOneLogoAndAfterATenthForMore) {
     Open(SplashSetup::Logos(GetParam().logos));
     t.Step(0.0f);
     t.StepSeconds(GetParam().startsAfter - 0.02f, 0.01f);
-    EXPECT_FALSE(t.log().Contains("splashscreen display times {0}"));
+    EXPECT_FALSE((PlayerPrefs::GetInt("splashscreen display times {0}") > 0));
     t.StepSeconds(0.04f, 0.01f);
-    EXPECT_TRUE(t.log().Contains("splashscreen display times {0}"));
+    EXPECT_TRUE((PlayerPrefs::GetInt("splashscreen display times {0}") > 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Logos, SplashLoadStart,
@@ -208,7 +208,7 @@ TEST_F(Splash, AShownPageHoldsTheNextSceneUntilThePlayerClosesIt) {
     page->CloseGameList();
     Run(0.2f);
     EXPECT_EQ(Active(), "Menu");
-    EXPECT_TRUE(t.log().Contains("splashscreen house-ad page popup times {0}"));
+    EXPECT_TRUE((PlayerPrefs::GetInt("splashscreen house-ad page popup times {0}") > 0));
     EXPECT_FALSE(AskedForInterstitial()) << "the page took the interstitial's place";
 }
 

@@ -8,6 +8,7 @@
 #include "game/level/LevelFixture.h"
 #include "game/screens/UI_Pause.h"
 #include "game/vehicle/PanCtrl.h"
+#include "platform/base/KeyValueStore.h"
 #include "platform/runtime/Find.h"
 #include "platform/sprite2d/BaseSprite.h"
 #include "platform/sprite2d/ClickableItem.h"
@@ -30,7 +31,7 @@ TEST_F(LevelBoot, EachLevelBootsWithTheVehicleItsTableNames) {
         ASSERT_NE(Driven(), nullptr);
         EXPECT_EQ(Driven()->gameObject()->tag(), level == 1 ? "Car" : "Car02");
         EXPECT_EQ(TimeManager::scale(), 1.0f);
-        EXPECT_TRUE(t.log().Contains("PlayLevel" + std::to_string(level)));
+        EXPECT_TRUE((PlayerPrefs::GetInt("PlayLevel" + std::to_string(level)) > 0));
         EXPECT_TRUE(t.log().Contains("ShowInterstitialAdByCheckAllAdTypes"));
     }
 }

@@ -275,7 +275,7 @@ TEST_P(StarSequence, OneStarAlwaysThenTheEarnedOnesThenTheButtons) {
         EXPECT_EQ(Find(screen, "Star" + std::to_string(i + 1))->transform()->localScale(), i < shown ? Vector3::one() : Vector3::zero())
             << "star " << i + 1;
     EXPECT_EQ(buttons->transform()->localScale(), Vector3(1, 1, 1)) << "after the rate-me step";
-    EXPECT_TRUE(t.log().Contains("RatemeLevelHandler.CompleteLevel -> 1"));
+    EXPECT_EQ(PlayerPrefs::GetString("Rateme_nowLevel"), "1") << "the level went to the rate-me step";
 }
 
 INSTANTIATE_TEST_SUITE_P(RunStars, StarSequence, ::testing::Values(0, 1, 2, 3),
