@@ -1,0 +1,59 @@
+#include "outreach/OutreachTypes.h"
+
+#include "core/CoreTypes.h"
+#include "outreach/OutreachManagers.h"
+#include "outreach/PromotCache.h"
+#include "outreach/PromotCanvasOrientation.h"
+#include "outreach/PromotDebug.h"
+#include "outreach/PromotDetailFillItem.h"
+#include "outreach/PromotItem.h"
+#include "outreach/PromotMoregames.h"
+#include "outreach/PromotPlatForm.h"
+#include "outreach/ServerConnector.h"
+#include "platform/device/AndroidBridge.h"
+#include "platform/device/LinkOpener.h"
+#include "platform/runtime/TypeBuilder.h"
+#include "platform/runtime/World.h"
+
+using namespace platform;
+using namespace Outreach;
+
+void RegisterOutreachTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterCoreTypes();
+    auto& r = TypeRegistry::Instance();
+    r.Type<OutreachManagers>()
+        .Field("debugFlag", &OutreachManagers::debugFlag)
+        .Field("_cullInstalledGames", &OutreachManagers::_cullInstalledGames)
+        .Field("maxResourceLoading", &OutreachManagers::maxResourceLoading)
+        .Field("failReconnectDelay", &OutreachManagers::failReconnectDelay)
+        .Field("maxVideoCacheResourceCount", &OutreachManagers::maxVideoCacheResourceCount)
+        .Field("maxImageCacheResourceCount", &OutreachManagers::maxImageCacheResourceCount)
+        .Field("preLoadPromotInterstitialResourceCount", &OutreachManagers::preLoadPromotInterstitialResourceCount)
+        .Field("autoFreshResourceTypeTimeInterval", &OutreachManagers::autoFreshResourceTypeTimeInterval)
+        .Field("minSendEventOffsetTime", &OutreachManagers::minSendEventOffsetTime);
+    r.Type<PromotDetailFillItem>()
+        .Method("SendClickPromotEvent", &PromotDetailFillItem::SendClickPromotEvent)
+        .Method("OpenPromotItem", &PromotDetailFillItem::OpenPromotItem)
+        .Method("InvokeClickEvent", &PromotDetailFillItem::InvokeClickEvent)
+        .Method("ReFillInfo", &PromotDetailFillItem::ReFillInfo);
+    r.Type<PromotItem>()
+        .Field("waitToShow", &PromotItem::waitToShow)
+        .Field("updateBanenrTimeInterval", &PromotItem::updateBanenrTimeInterval);
+    r.Type<PromotBanner>();
+    r.Type<PromotInterstital>();
+    r.Type<PromotFullScreenInterstital>();
+    r.Type<PromotVideo>();
+    r.Type<PromotItem_UnSpecialItem>();
+    r.Type<PromotMoregames>().Field("destroyToClose", &PromotMoregames::destroyToClose).Method("Close", &PromotMoregames::Close);
+    r.Type<PromotCanvasOrientation>();
+    World::AddStaticReset(&PromotDebug::ResetStatics);
+    World::AddStaticReset(&ServerConnector::ResetStatics);
+    World::AddStaticReset(&PromotCache::ResetStatics);
+    World::AddStaticReset(&PromotPlatForm::ResetStatics);
+    World::AddStaticReset(&OutreachManagers::ResetStatics);
+    World::AddStaticReset(&AndroidBridge::Reset);
+    World::AddStaticReset(&LinkOpener::Reset);
+}
