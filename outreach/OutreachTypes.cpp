@@ -24,7 +24,30 @@ void RegisterOutreachTypes() {
     done = true;
     RegisterCoreTypes();
     auto& r = TypeRegistry::Instance();
+    using RT = PromotResourceType;
+    r.Enum<RT>("PromotResourceType", {{"Icon", int(RT::Icon)},
+                                      {"InterstitialHouseAd", int(RT::InterstitialHouseAd)},
+                                      {"RectangleHouseAd", int(RT::RectangleHouseAd)},
+                                      {"FullScreenHouseAd", int(RT::FullScreenHouseAd)},
+                                      {"ShortVideo", int(RT::ShortVideo)}});
+    using PT = PromotPlatformType;
+    r.Enum<PT>("PromotPlatformType", {{"Unknown", int(PT::Unknown)}, {"Android", int(PT::Android)}, {"IOS", int(PT::IOS)},
+                                      {"Android_TapTap", int(PT::Android_TapTap)}});
+    r.Enum<PromotBannerType>("PromotBannerType", {{"SmartBanner", 0}, {"Banner", 1}});
+    r.Enum<PromotBannerPosition>("PromotBannerPosition", {{"Top", 0}, {"Botton", 1}});
     r.Type<OutreachManagers>()
+        .Field("_bundle", &OutreachManagers::_bundle)
+        .Field("_platform", &OutreachManagers::_platform)
+        .Field("simulateInstallInEditor", &OutreachManagers::simulateInstallInEditor)
+        .Field("promotListResourceTypes", &OutreachManagers::promotListResourceTypes)
+        .Field("unPromotResourceTypes", &OutreachManagers::unPromotResourceTypes)
+        .Field("promotBannerResourceTypes", &OutreachManagers::promotBannerResourceTypes)
+        .Field("promotInterstitialResourceTypes", &OutreachManagers::promotInterstitialResourceTypes)
+        .Field("promotFullScreenInterstitialResourceTypes", &OutreachManagers::promotFullScreenInterstitialResourceTypes)
+        .Field("promotVideoResourceTypes", &OutreachManagers::promotVideoResourceTypes)
+        .Field("expireErrorCode", &OutreachManagers::expireErrorCode)
+        .Field("expireErrorKeyWord", &OutreachManagers::expireErrorKeyWord)
+        .Field("maxExpiresResourceUrlCount", &OutreachManagers::maxExpiresResourceUrlCount)
         .Field("debugFlag", &OutreachManagers::debugFlag)
         .Field("_cullInstalledGames", &OutreachManagers::_cullInstalledGames)
         .Field("maxResourceLoading", &OutreachManagers::maxResourceLoading)
