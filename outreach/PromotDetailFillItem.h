@@ -7,6 +7,7 @@
 // Also the package's activation helpers, which touch an object or behaviour only when its state
 // differs.
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,7 +61,7 @@ public:
     std::vector<PromotPlatformTypeFlags> platformFlags;
     std::vector<platform::Ref<platform::GameObject>> randomShowItems;
     std::vector<ImageInfo> imageInfos;
-    std::vector<VideoInfo> videoInfos;
+    std::deque<VideoInfo> videoInfos;  // slots hold event lists, which stay where they are made
     platform::Ref<platform::Image> rating_value;
     platform::Ref<platform::Text> gameName;
     platform::Ref<platform::Text> rating_ValueText;
