@@ -13,6 +13,8 @@
 #include "platform/device/AndroidBridge.h"
 #include "platform/device/LinkOpener.h"
 #include "platform/runtime/TypeBuilder.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/runtime/World.h"
 
 using namespace platform;
@@ -58,13 +60,25 @@ void RegisterOutreachTypes() {
         .Field("autoFreshResourceTypeTimeInterval", &OutreachManagers::autoFreshResourceTypeTimeInterval)
         .Field("minSendEventOffsetTime", &OutreachManagers::minSendEventOffsetTime);
     r.Type<PromotDetailFillItem>()
+        .Field("randomShowItems", &PromotDetailFillItem::randomShowItems)
+        .Field("rating_value", &PromotDetailFillItem::rating_value)
+        .Field("gameName", &PromotDetailFillItem::gameName)
+        .Field("rating_ValueText", &PromotDetailFillItem::rating_ValueText)
+        .Field("rating_Count", &PromotDetailFillItem::rating_Count)
+        .Field("install", &PromotDetailFillItem::install)
+        .Field("price", &PromotDetailFillItem::price)
+        .Field("payforDownLoadButtons", &PromotDetailFillItem::payforDownLoadButtons)
+        .Field("freeDownLoadButtons", &PromotDetailFillItem::freeDownLoadButtons)
         .Method("SendClickPromotEvent", &PromotDetailFillItem::SendClickPromotEvent)
         .Method("OpenPromotItem", &PromotDetailFillItem::OpenPromotItem)
         .Method("InvokeClickEvent", &PromotDetailFillItem::InvokeClickEvent)
         .Method("ReFillInfo", &PromotDetailFillItem::ReFillInfo);
     r.Type<PromotItem>()
         .Field("waitToShow", &PromotItem::waitToShow)
-        .Field("updateBanenrTimeInterval", &PromotItem::updateBanenrTimeInterval);
+        .Field("itemRoot", &PromotItem::itemRoot)
+        .Field("updateBanenrTimeInterval", &PromotItem::updateBanenrTimeInterval)
+        .Field("detailItem", &PromotItem::detailItem)
+        .Field("additionDetailItems", &PromotItem::additionDetailItems);
     r.Type<PromotBanner>();
     r.Type<PromotInterstital>();
     r.Type<PromotFullScreenInterstital>();
