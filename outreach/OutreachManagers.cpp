@@ -91,6 +91,7 @@ OutreachManagers* OutreachManagers::Instance() {
     _instance = made;
     Object::DontDestroyOnLoad(copy);
     RenameInstance();
+    PromotDebug::PrintMessage("OutreachManagers: made");
     return made;
 }
 

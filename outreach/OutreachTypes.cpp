@@ -7,6 +7,7 @@
 #include "outreach/PromotDebug.h"
 #include "outreach/PromotDetailFillItem.h"
 #include "outreach/PromotItem.h"
+#include "outreach/PromotMoreGamesList.h"
 #include "outreach/PromotMoregames.h"
 #include "outreach/PromotPlatForm.h"
 #include "outreach/ServerConnector.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/runtime/World.h"
+#include "core/TimeFreezer.h"
 
 using namespace platform;
 using namespace Outreach;
@@ -86,6 +88,16 @@ void RegisterOutreachTypes() {
     r.Type<PromotItem_UnSpecialItem>();
     r.Type<PromotMoregames>().Field("destroyToClose", &PromotMoregames::destroyToClose).Method("Close", &PromotMoregames::Close);
     r.Type<PromotCanvasOrientation>();
+    r.Type<PromotMoreGamesList>()
+        .Field("gameTitles", &PromotMoreGamesList::gameTitles)
+        .Field("destroyToClose", &PromotMoreGamesList::destroyToClose)
+        .Field("timeFreezer", &PromotMoreGamesList::timeFreezer)
+        .Field("hideItemDelay", &PromotMoreGamesList::hideItemDelay)
+        .Field("rootItem", &PromotMoreGamesList::rootItem)
+        .Field("defaultMaxTimeout", &PromotMoreGamesList::defaultMaxTimeout)
+        .Field("requireResourceReady", &PromotMoreGamesList::requireResourceReady)
+        .Method("CloseGameList", &PromotMoreGamesList::CloseGameList);
+    World::AddStaticReset(&PromotMoreGamesList::ResetStatics);
     World::AddStaticReset(&PromotDebug::ResetStatics);
     World::AddStaticReset(&ServerConnector::ResetStatics);
     World::AddStaticReset(&PromotCache::ResetStatics);

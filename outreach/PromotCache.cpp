@@ -45,7 +45,8 @@ const std::string& PromotCache::CachesDir() {
         const auto android = _SelfCacheDir.find("Android");
         _CachesDir = android != std::string::npos ? _SelfCacheDir.substr(0, android) + "cachePromot/" : _SelfCacheDir;
     } else {
-        _SelfCacheDir = _CachesDir = Application::streamingAssetsPath() + "/";
+        // A folder of its own beside the packaged files, so that trimming never meets them.
+        _SelfCacheDir = _CachesDir = Application::streamingAssetsPath() + "/cachePromot/";
     }
     const bool usable = Files::CreateDirectory(_CachesDir) && Files::DirectoryExists(_CachesDir);
     if (!usable) {
@@ -109,6 +110,8 @@ void PromotCache::ClaimCachesDirFiles(int maxVideoCount, int maxImageCount) {
     std::vector<std::string> videos, images;
     for (const std::string& file : Files::ListFiles(folder)) {
         const std::string name = file.substr(std::min(file.size(), folder.size()));
+        // Only files named as the cache names them (a type number, "_", ...) are the cache's to trim.
+        if (name.size() < 2 || name[0] < '0' || name[0] > '9' || name[1] != '_') continue;
         (name.rfind("4_", 0) == 0 ? videos : images).push_back(file);
     }
     PromotDebug::PrintMessage("Video Count:" + std::to_string(videos.size()) + " maxVideoCount:" + std::to_string(maxVideoCount));

@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CacheFolderCase{"AndroidWithoutSharedStorage", platform::RuntimePlatform::Android, "data/g/cache", "data/g/cache/"},
                       CacheFolderCase{"IPhone", platform::RuntimePlatform::IPhonePlayer, "tmp/caches", "tmp/caches/"},
                       CacheFolderCase{"Editor", platform::RuntimePlatform::LinuxEditor, "a/b/c/d", "a/b/cachePromot/"},
-                      CacheFolderCase{"Desktop", platform::RuntimePlatform::LinuxPlayer, "x", "data/"}),
+                      CacheFolderCase{"Desktop", platform::RuntimePlatform::LinuxPlayer, "x", "data/cachePromot/"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OutreachFixture, TrimmingKeepsTheNewestFilesOfEachKind) {
@@ -174,11 +174,14 @@ TEST_F(OutreachFixture, TrimmingKeepsTheNewestFilesOfEachKind) {
         platform::Files::SetLastWriteTime(path, now - std::chrono::hours(i));
     }
     std::ofstream(folder + "0_icon.png") << "x";
-    PromotCache::ClaimCachesDirFiles(10, 200);
+    for (int i = 0; i < 3; ++i) std::ofstream(folder + "notes" + std::to_string(i) + ".txt") << i;
+    PromotCache::ClaimCachesDirFiles(10, 1);
     EXPECT_FALSE(platform::Files::FileExists(folder + "4_v10.mp4"));
     EXPECT_FALSE(platform::Files::FileExists(folder + "4_v11.mp4"));
     EXPECT_TRUE(platform::Files::FileExists(folder + "4_v9.mp4"));
     EXPECT_TRUE(platform::Files::FileExists(folder + "0_icon.png"));
+    // Files the cache did not name are not its to delete.
+    EXPECT_TRUE(platform::Files::FileExists(folder + "notes0.txt"));
     PromotCache::ClaimCachesDirFiles(0, 0);
     EXPECT_TRUE(platform::Files::FileExists(folder + "4_v9.mp4"));
     // Names that would leave the folder are refused.
