@@ -1,6 +1,8 @@
 #include "outreach/OutreachTypes.h"
 
 #include "core/CoreTypes.h"
+#include "platform/audio/AudioTypes.h"
+#include "platform/video/VideoTypes.h"
 #include "outreach/OutreachManagers.h"
 #include "outreach/PromotCache.h"
 #include "outreach/PromotCanvasOrientation.h"
@@ -10,12 +12,17 @@
 #include "outreach/PromotMoreGamesList.h"
 #include "outreach/PromotMoregames.h"
 #include "outreach/PromotPlatForm.h"
+#include "outreach/PromotVideoPlayer.h"
 #include "outreach/ServerConnector.h"
 #include "platform/device/AndroidBridge.h"
 #include "platform/device/LinkOpener.h"
 #include "platform/runtime/TypeBuilder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/video/VideoPlayer.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/runtime/World.h"
 #include "core/TimeFreezer.h"
 
@@ -27,6 +34,8 @@ void RegisterOutreachTypes() {
     if (done) return;
     done = true;
     RegisterCoreTypes();
+    RegisterAudioTypes();
+    RegisterVideoTypes();
     auto& r = TypeRegistry::Instance();
     using RT = PromotResourceType;
     r.Enum<RT>("PromotResourceType", {{"Icon", int(RT::Icon)},
@@ -98,6 +107,29 @@ void RegisterOutreachTypes() {
         .Field("requireResourceReady", &PromotMoreGamesList::requireResourceReady)
         .Method("CloseGameList", &PromotMoreGamesList::CloseGameList);
     World::AddStaticReset(&PromotMoreGamesList::ResetStatics);
+    r.Type<PromotVideoPlayerStates>()
+        .Field("availableBehaviours", &PromotVideoPlayerStates::availableBehaviours)
+        .Field("unAvailableBehaviours", &PromotVideoPlayerStates::unAvailableBehaviours)
+        .Field("availableItems", &PromotVideoPlayerStates::availableItems)
+        .Field("unAvailableItems", &PromotVideoPlayerStates::unAvailableItems);
+    r.Type<PromotVideoPlayer>()
+        .Field("_mute", &PromotVideoPlayer::_mute)
+        .Field("loadFaceAnimation", &PromotVideoPlayer::loadFaceAnimation)
+        .Field("videoRawImage", &PromotVideoPlayer::videoRawImage)
+        .Field("videoCtrl", &PromotVideoPlayer::videoCtrl)
+        .Field("playerState", &PromotVideoPlayer::playerState)
+        .Method("SetVideoFilePath", &PromotVideoPlayer::SetVideoFilePath)
+        .Method("PlayVideo", &PromotVideoPlayer::PlayVideo);
+    using Fit = PromotVideoAspectAdjust::AspectAdjustType;
+    r.Enum<Fit>("PromotVideoAspectAdjust.AspectAdjustType",
+                {{"NoScaling", 0}, {"FitVertically", 1}, {"FitHorizontally", 2}, {"FitInside", 3}, {"FitOutside", 4}, {"FitBetweenInsideAndOutSide", 5}});
+    r.Type<PromotVideoAspectAdjust>()
+        .Field("adjustType", &PromotVideoAspectAdjust::adjustType)
+        .Field("limitAreaRect", &PromotVideoAspectAdjust::limitAreaRect)
+        .Field("videoPlayer", &PromotVideoAspectAdjust::videoPlayer)
+        .Field("videoImage", &PromotVideoAspectAdjust::videoImage)
+        .Field("spriteImage", &PromotVideoAspectAdjust::spriteImage);
+    World::AddStaticReset(&PromotVideoPlayer::ResetStatics);
     World::AddStaticReset(&PromotDebug::ResetStatics);
     World::AddStaticReset(&ServerConnector::ResetStatics);
     World::AddStaticReset(&PromotCache::ResetStatics);
