@@ -12,6 +12,8 @@
 #include "outreach/PromotMoreGamesList.h"
 #include "outreach/PromotMoregames.h"
 #include "outreach/PromotPlatForm.h"
+#include "outreach/PromotScrollList.h"
+#include "outreach/PromotScrollListPageSelect.h"
 #include "outreach/PromotVideoPlayer.h"
 #include "outreach/ServerConnector.h"
 #include "platform/device/AndroidBridge.h"
@@ -19,6 +21,9 @@
 #include "platform/runtime/TypeBuilder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/video/VideoPlayer.h"
@@ -130,6 +135,50 @@ void RegisterOutreachTypes() {
         .Field("videoImage", &PromotVideoAspectAdjust::videoImage)
         .Field("spriteImage", &PromotVideoAspectAdjust::spriteImage);
     World::AddStaticReset(&PromotVideoPlayer::ResetStatics);
+    r.Enum<ScrollbarValueType>("ScrollbarValueType", {{"ZeroToOne", 0}, {"OneToZero", 1}});
+    r.Type<PromotScrollList>()
+        .Field("scrollRect", &PromotScrollList::scrollRect)
+        .Field("scrollbarValueType", &PromotScrollList::scrollbarValueType)
+        .Field("itemParent", &PromotScrollList::itemParent)
+        .Field("layoutGroup", &PromotScrollList::layoutGroup)
+        .Field("itemPrefab", &PromotScrollList::itemPrefab)
+        .Field("maxCountLimit", &PromotScrollList::maxCountLimit)
+        .Field("limitMinShowAreaSize", &PromotScrollList::limitMinShowAreaSize)
+        .Field("layoutElementPreset", &PromotScrollList::layoutElementPreset)
+        .Field("emptyItemFlags", &PromotScrollList::emptyItemFlags)
+        .Field("hasItemsFlags", &PromotScrollList::hasItemsFlags)
+        .Field("loadingMoreContentFlags", &PromotScrollList::loadingMoreContentFlags)
+        .Field("dragToLoadMoreContentFlags", &PromotScrollList::dragToLoadMoreContentFlags)
+        .Field("hasLoadAllContentFlags", &PromotScrollList::hasLoadAllContentFlags)
+        .Field("additionElements", &PromotScrollList::additionElements)
+        .Method("LoadNextPage", &PromotScrollList::LoadNextPage)
+        .Method("ScrollToStart", &PromotScrollList::ScrollToStart)
+        .Method("ScrollToEnd", &PromotScrollList::ScrollToEnd)
+        .Method("ScrollPageOffset", &PromotScrollList::ScrollPageOffset);
+    r.Type<PromotScrollList_PromotGames>();
+    r.Type<PromotScrollList_UnPromotGames>();
+    r.Type<PromotScrollListPageSelect>()
+        .Field("pageChangeEvent", &PromotScrollListPageSelect::pageChangeEvent)
+        .Field("scrollList", &PromotScrollListPageSelect::scrollList)
+        .Field("_scrollRect", &PromotScrollListPageSelect::_scrollRect)
+        .Field("pageElementCount", &PromotScrollListPageSelect::pageElementCount)
+        .Field("_maxPage", &PromotScrollListPageSelect::_maxPage)
+        .Field("pageOffset", &PromotScrollListPageSelect::pageOffset)
+        .Field("forceLinerMoveTime", &PromotScrollListPageSelect::forceLinerMoveTime)
+        .Field("smoothTime", &PromotScrollListPageSelect::smoothTime)
+        .Field("moveOffsetPageDirection", &PromotScrollListPageSelect::moveOffsetPageDirection)
+        .Field("moveOffsetValueDirection", &PromotScrollListPageSelect::moveOffsetValueDirection)
+        .Method("PageStep", static_cast<void (PromotScrollListPageSelect::*)(int)>(&PromotScrollListPageSelect::PageStep));
+    r.Type<PromotScrollListPagePoint>()
+        .Field("scrollPageSelect", &PromotScrollListPagePoint::scrollPageSelect)
+        .Field("pointOffset", &PromotScrollListPagePoint::pointOffset)
+        .Field("pointPrefab", &PromotScrollListPagePoint::pointPrefab)
+        .Field("pointParent", &PromotScrollListPagePoint::pointParent)
+        .Field("colorChangeState", &PromotScrollListPagePoint::colorChangeState)
+        .Field("spriteChangeState", &PromotScrollListPagePoint::spriteChangeState)
+        .Field("colorOn", &PromotScrollListPagePoint::colorOn)
+        .Field("colorOff", &PromotScrollListPagePoint::colorOff)
+        .Method("FreshPointIndex", static_cast<void (PromotScrollListPagePoint::*)()>(&PromotScrollListPagePoint::FreshPointIndex));
     World::AddStaticReset(&PromotDebug::ResetStatics);
     World::AddStaticReset(&ServerConnector::ResetStatics);
     World::AddStaticReset(&PromotCache::ResetStatics);
