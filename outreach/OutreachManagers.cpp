@@ -46,10 +46,6 @@ ServerConnector::FailCallback BindFail(OutreachManagers* manager, void (Outreach
     };
 }
 
-bool Contains(const std::vector<PromotResourceType>& types, PromotResourceType type) {
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
-
 }  // namespace
 
 template <class Fn>

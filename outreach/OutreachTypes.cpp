@@ -18,9 +18,11 @@
 #include "outreach/ServerConnector.h"
 #include "platform/device/AndroidBridge.h"
 #include "platform/device/LinkOpener.h"
+#include "platform/runtime/RecordCodec.h"
 #include "platform/runtime/TypeBuilder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
@@ -33,6 +35,39 @@
 
 using namespace platform;
 using namespace Outreach;
+
+template <>
+struct platform::JsonCodec<PromotDetailFillItem::ImageInfo> : platform::RecordCodec<PromotDetailFillItem::ImageInfo> {
+    static auto Members() {
+        using S = PromotDetailFillItem::ImageInfo;
+        return std::make_tuple(Member("resourceType", static_cast<PromotResourceType S::*>(&S::resourceType)), Member("image", &S::image));
+    }
+};
+
+template <>
+struct platform::JsonCodec<PromotMoregamesTap> : platform::RecordCodec<PromotMoregamesTap> {
+    static auto Members() {
+        using S = PromotMoregamesTap;
+        return std::make_tuple(Member("tapIndex", &S::tapIndex), Member("disactiveInHide", &S::disactiveInHide), Member("tapButton", &S::tapButton),
+                               Member("tapWindow", &S::tapWindow), Member("scrollList", &S::scrollList));
+    }
+};
+
+template <>
+struct platform::JsonCodec<PromotBanner::PromotBannerSizePreset> : platform::RecordCodec<PromotBanner::PromotBannerSizePreset> {
+    static auto Members() {
+        using S = PromotBanner::PromotBannerSizePreset;
+        return std::make_tuple(Member("type", &S::type), Member("lengthRation", &S::lengthRation), Member("heightPreset", &S::heightPreset));
+    }
+};
+
+template <>
+struct platform::JsonCodec<PromotMoreGamesList::ResourceReadyConfig> : platform::RecordCodec<PromotMoreGamesList::ResourceReadyConfig> {
+    static auto Members() {
+        using S = PromotMoreGamesList::ResourceReadyConfig;
+        return std::make_tuple(Member("gameCount", &S::gameCount), Member("resourceTypes", &S::resourceTypes));
+    }
+};
 
 void RegisterOutreachTypes() {
     static bool done = false;
@@ -76,6 +111,7 @@ void RegisterOutreachTypes() {
         .Field("autoFreshResourceTypeTimeInterval", &OutreachManagers::autoFreshResourceTypeTimeInterval)
         .Field("minSendEventOffsetTime", &OutreachManagers::minSendEventOffsetTime);
     r.Type<PromotDetailFillItem>()
+        .Field("imageInfos", &PromotDetailFillItem::imageInfos)
         .Field("randomShowItems", &PromotDetailFillItem::randomShowItems)
         .Field("rating_value", &PromotDetailFillItem::rating_value)
         .Field("gameName", &PromotDetailFillItem::gameName)
@@ -95,13 +131,39 @@ void RegisterOutreachTypes() {
         .Field("updateBanenrTimeInterval", &PromotItem::updateBanenrTimeInterval)
         .Field("detailItem", &PromotItem::detailItem)
         .Field("additionDetailItems", &PromotItem::additionDetailItems);
-    r.Type<PromotBanner>();
+    r.Type<PromotBanner>()
+        .Field("nowType", &PromotBanner::nowType)
+        .Field("nowPosition", &PromotBanner::nowPosition)
+        .Field("bannerSizeLandscapePreset", &PromotBanner::bannerSizeLandscapePreset)
+        .Field("bannerSizePortraitPreset", &PromotBanner::bannerSizePortraitPreset);
     r.Type<PromotInterstital>();
     r.Type<PromotFullScreenInterstital>();
     r.Type<PromotVideo>();
-    r.Type<PromotItem_UnSpecialItem>();
-    r.Type<PromotMoregames>().Field("destroyToClose", &PromotMoregames::destroyToClose).Method("Close", &PromotMoregames::Close);
-    r.Type<PromotCanvasOrientation>();
+    r.Type<PromotItem_UnSpecialItem>().Field("resourceTypes", &PromotItem_UnSpecialItem::resourceTypes);
+    r.Type<PromotMoregameTapButton>()
+        .Field("onClickEvent", &PromotMoregameTapButton::onClickEvent)
+        .Field("stateImage", &PromotMoregameTapButton::stateImage)
+        .Field("onStateSprite", &PromotMoregameTapButton::onStateSprite)
+        .Field("offStateSprite", &PromotMoregameTapButton::offStateSprite)
+        .Field("stateLable", &PromotMoregameTapButton::stateLable)
+        .Field("onStateLableColor", &PromotMoregameTapButton::onStateLableColor)
+        .Field("offStateLableColor", &PromotMoregameTapButton::offStateLableColor)
+        .Method("InvokeClickEvent", &PromotMoregameTapButton::InvokeClickEvent);
+    r.Type<PromotMoregames>()
+        .Field("destroyToClose", &PromotMoregames::destroyToClose)
+        .Field("tweenDuration", &PromotMoregames::tweenDuration)
+        .Field("leftSideHideTransform", &PromotMoregames::leftSideHideTransform)
+        .Field("centerShowTransform", &PromotMoregames::centerShowTransform)
+        .Field("rightSideHideTransform", &PromotMoregames::rightSideHideTransform)
+        .Field("startTapButton", &PromotMoregames::startTapButton)
+        .Field("taps", &PromotMoregames::taps)
+        .Method("OnTapClick", &PromotMoregames::OnTapClick)
+        .Method("Close", &PromotMoregames::Close);
+    r.Type<PromotCanvasOrientation>()
+        .Field("portraitStateItems", &PromotCanvasOrientation::portraitStateItems)
+        .Field("landscapeStateItems", &PromotCanvasOrientation::landscapeStateItems)
+        .Field("detectCanvasOrientation", &PromotCanvasOrientation::detectCanvasOrientation)
+        .Field("setDeviceOrientation", &PromotCanvasOrientation::setDeviceOrientation);
     r.Type<PromotMoreGamesList>()
         .Field("gameTitles", &PromotMoreGamesList::gameTitles)
         .Field("destroyToClose", &PromotMoreGamesList::destroyToClose)
@@ -110,6 +172,8 @@ void RegisterOutreachTypes() {
         .Field("rootItem", &PromotMoreGamesList::rootItem)
         .Field("defaultMaxTimeout", &PromotMoreGamesList::defaultMaxTimeout)
         .Field("requireResourceReady", &PromotMoreGamesList::requireResourceReady)
+        .Field("landscapeResourceReadyConfig", &PromotMoreGamesList::landscapeResourceReadyConfig)
+        .Field("portraitResourceReadyConfig", &PromotMoreGamesList::portraitResourceReadyConfig)
         .Method("CloseGameList", &PromotMoreGamesList::CloseGameList);
     World::AddStaticReset(&PromotMoreGamesList::ResetStatics);
     r.Type<PromotVideoPlayerStates>()
