@@ -2,6 +2,7 @@
 
 #include "core/CoreTypes.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/ui/UiTypes.h"
 #include "platform/video/VideoTypes.h"
 #include "outreach/OutreachManagers.h"
 #include "outreach/PromotCache.h"
@@ -74,6 +75,7 @@ void RegisterOutreachTypes() {
     if (done) return;
     done = true;
     RegisterCoreTypes();
+    RegisterUiTypes();
     RegisterAudioTypes();
     RegisterVideoTypes();
     auto& r = TypeRegistry::Instance();
