@@ -12,6 +12,7 @@
 #include "app/Display.h"
 #include "app/Options.h"
 #include "core/BuildSettings.h"
+#include "platform/net/WebRequest.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/backend/SdlMixerBackend.h"
 #include "platform/base/Application.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     settings.dataPath = options.assets;
     Application::Configure(settings);
     if (!BuildSettings::Load((std::filesystem::path(options.assets) / "Settings.json").string())) return 1;
+    platform::WebRequestSystem::TrustCertificateFile(BuildSettings::Current().promotionTrustFile);
 
     RegisterAllTypes();
     // Without a device the game runs silent (one warning says so); headless runs are silent.

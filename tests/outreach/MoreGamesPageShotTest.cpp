@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "PromotionCatalog.h"
+#include "tools/promoserver/Catalog.h"
 #include "core/BuildSettings.h"
 #include "outreach/OutreachManagers.h"
 #include "outreach/OutreachTypes.h"
@@ -28,22 +29,6 @@ namespace {
 void RegisterShotTypes() {
     platform::RegisterRenderTypes();
     RegisterOutreachTypes();
-}
-
-// A 128 x 128 game icon: a vertical gradient of `top` to `bottom`, a white disc and a dark road.
-std::vector<std::uint8_t> Icon(const platform::Color& top, const platform::Color& bottom) {
-    platform::Texture2D picture(128, 128, platform::TextureFormat::RGBA32, false);
-    for (int y = 0; y < 128; ++y)
-        for (int x = 0; x < 128; ++x) {
-            const float k = y / 127.0f;
-            platform::Color c(bottom.r + (top.r - bottom.r) * k, bottom.g + (top.g - bottom.g) * k, bottom.b + (top.b - bottom.b) * k, 1.0f);
-            const float dx = x - 64.0f, dy = y - 74.0f;
-            if (dx * dx + dy * dy < 26.0f * 26.0f) c = platform::Color(1, 1, 1, 1);
-            if (y < 30 && y > 14) c = platform::Color(0.15f, 0.15f, 0.18f, 1);
-            if (y < 24 && y > 20 && (x / 12) % 2 == 0) c = platform::Color(1, 0.9f, 0.3f, 1);
-            picture.SetPixel(x, y, c);
-        }
-    return picture.EncodeToPNG();
 }
 
 class MoreGamesPageShot : public platform::testing::GlFixture {
@@ -75,7 +60,7 @@ protected:
     }
     nlohmann::json Card(const std::string& id, const std::string& name, const platform::Color& top, const platform::Color& bottom,
                         const std::string& price, double rating) {
-        const auto bytes = Icon(top, bottom);
+        const auto bytes = promoserver::GameIcon(top, bottom);
         server->AddResource(id + ".png", bytes);
         return {{"name", name}, {"game_id", id}, {"price", price}, {"url", "https://store.example/details?id=com.maker." + id},
                 {"install", "100,000 - 500,000"}, {"rating_value", rating}, {"rating_count", "2400"},
