@@ -13,8 +13,10 @@
 #include "game/flow/SceneStatic.h"
 #include "game/flow/UI_Load.h"
 #include "game/flow/changeScene.h"
+#include "game/level/HazardTypes.h"
 #include "game/level/LevelTypes.h"
 #include "game/level/UI_Game.h"
+#include "game/machines/MachineTypes.h"
 #include "game/screens/FrontEndTypes.h"
 #include "game/vehicle/AddDownForce.h"
 #include "game/vehicle/AdditionVehicleBrake.h"
@@ -243,6 +245,8 @@ void RegisterGameTypes() {
     RegisterAddOns(r);
     RegisterCameras(r);
     RegisterLevelTypes(r);
+    RegisterHazardTypes(r);
+    RegisterMachineTypes(r);
     RegisterFrontEndTypes(r);
     World::AddStaticReset(&MyGameManager::ResetStatics);
     World::AddStaticReset(&MySoundManager::ResetStatics);

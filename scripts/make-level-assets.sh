@@ -4,7 +4,9 @@
 #                  assets/Textures/Level/*.png
 #   font-maker  -> assets/Fonts/Digits (the countdown's digits, from DejaVu Sans Bold)
 #   level-gen   -> assets/Scenes/LevelAll.json, assets/Resources/UI_*.json,
-#                  assets/Resources/Level/Level*.json, assets/Materials/Level, the arrow and cone meshes
+#                  assets/Resources/Level/Level*.json, assets/Materials/Level, the arrow and cone meshes,
+#                  the machines (Resources/Vehicles/Digger, DumpTruck, Resources/Machines/*,
+#                  Materials/Machines, Meshes/Machines)
 # The levels copy the vehicles from assets/Resources/Vehicles, so run this again after a vehicle
 # changes. Commit what it writes; the game's build never runs it.
 set -euo pipefail

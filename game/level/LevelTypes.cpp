@@ -10,8 +10,6 @@
 #include "game/level/TrueParkingSpace02.h"
 #include "game/level/UI_Game.h"
 #include "game/level/UIItemTool01.h"
-#include "game/machines/Grab_Test01.h"
-#include "game/machines/UnloadControl.h"
 #include "game/screens/UI_Lose.h"
 #include "game/screens/UI_Pause.h"
 #include "game/screens/UI_Win.h"
@@ -109,8 +107,6 @@ void RegisterGoals(TypeRegistry& r) {
         .Field("initScales", &Arrow::initScales)
         .Field("mr", &Arrow::mr)
         .Method("Test007", &Arrow::Test007);
-    r.Type<Grab_Test01>().Field("isScoop01", &Grab_Test01::isScoop01);
-    r.Type<UnloadControl>().Field("isUp", &UnloadControl::isUp).Method("OnOpenCarriage", &UnloadControl::OnOpenCarriage);
 }
 
 void RegisterScreens(TypeRegistry& r) {
@@ -146,5 +142,4 @@ void RegisterLevelTypes(TypeRegistry& r) {
     RegisterGoals(r);
     RegisterScreens(r);
     World::AddStaticReset(&Arrow::ResetStatics);
-    World::AddStaticReset(&UnloadControl::ResetStatics);
 }

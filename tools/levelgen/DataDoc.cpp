@@ -1,5 +1,6 @@
 #include "tools/levelgen/DataDoc.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -114,14 +115,52 @@ std::vector<std::pair<std::string, int>> DataDoc::Copy(const std::filesystem::pa
         if (!o.contains("parent")) {
             if (parent != 0) o["parent"] = parent;
             o["name"] = rootName;
-            json& f = o["transform"]["fields"];
             const json placed = PlaceFields(place);
-            for (auto& [k, v] : placed.items()) f[k] = v;
+            for (auto& [k, v] : placed.items()) o["transform"]["fields"][k] = v;
         }
         names.emplace_back(o["name"].get<std::string>(), o["id"].get<int>());
         m_objects.push_back(o);
     }
     return names;
+}
+
+int DataDoc::ComponentOf(int object, const std::string& type) {
+    const json& o = Find(object);
+    if (!o.contains("components")) return 0;
+    for (const auto& c : o["components"])
+        if (c["type"] == type) return c["id"].get<int>();
+    return 0;
+}
+
+void DataDoc::Set(int component, const std::string& field, json value) {
+    for (auto& o : m_objects) {
+        if (!o.contains("components")) continue;
+        for (auto& c : o["components"])
+            if (c["id"] == component) {
+                c["fields"][field] = std::move(value);
+                return;
+            }
+    }
+    throw std::runtime_error("no component " + std::to_string(component));
+}
+
+void DataDoc::Move(int object, const Place& place) {
+    json& t = Find(object)["transform"];
+    t.erase("fields");
+    const json f = PlaceFields(place);
+    if (!f.empty()) t["fields"] = f;
+}
+
+void DataDoc::Remove(int object) {
+    Find(object);
+    std::vector<int> gone{object};
+    for (std::size_t i = 0; i < gone.size(); ++i)
+        for (const auto& o : m_objects)
+            if (o.contains("parent") && o["parent"] == gone[i]) gone.push_back(o["id"].get<int>());
+    json kept = json::array();
+    for (auto& o : m_objects)
+        if (std::find(gone.begin(), gone.end(), o["id"].get<int>()) == gone.end()) kept.push_back(std::move(o));
+    m_objects = std::move(kept);
 }
 
 int Named(const std::vector<std::pair<std::string, int>>& objects, const std::string& name) {

@@ -51,6 +51,14 @@ public:
     std::vector<std::pair<std::string, int>> Copy(const std::filesystem::path& file, int parent, const Place& place,
                                                   const std::string& rootName);
 
+    // For wiring copied templates: the id of the first component of `type` on an object (0 when
+    // there is none), a field of a component set or replaced, an object moved, and an object
+    // taken out with everything below it.
+    int ComponentOf(int object, const std::string& type);
+    void Set(int component, const std::string& field, json value);
+    void Move(int object, const Place& place);
+    void Remove(int object);
+
     void Save(const std::filesystem::path& file) const;
 
 private:

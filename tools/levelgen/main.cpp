@@ -5,6 +5,7 @@
 //   Resources/UI_Pause.json, Resources/UI_Win.json, Resources/UI_Lose.json
 //   Resources/Level/Level1.json, Resources/Level/Level2.json
 //   Materials/Level/*.json, Meshes/Arrow.obj, Meshes/Cone.obj
+//   the machines and hazard pieces (Machines.h), from the same vehicles
 // The same vehicles give the same files, so a changed vehicle is picked up by running it again.
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 
 #include "tools/levelgen/Display.h"
 #include "tools/levelgen/Levels.h"
+#include "tools/levelgen/Machines.h"
 #include "tools/levelgen/Props.h"
 #include "tools/levelgen/Screens.h"
 
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
         levelgen::WriteMaterialsAndMeshes(assets);
         levelgen::WriteGameScene(assets);
         levelgen::WriteScreens(assets);
+        levelgen::WriteMachines(assets);
         levelgen::WriteLevels(assets);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "level-gen: %s\n", e.what());

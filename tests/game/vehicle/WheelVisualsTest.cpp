@@ -115,6 +115,7 @@ TEST_F(Exhaust, TheAuthoredTrucksIdleWithALightPlume) {
     game_testing::Ground();
     for (const char* name : {"Car", "Car02"}) {
         GameObject* truck = game_testing::Truck(name);
+        truck->GetComponent<Car>()->debugWheelCollider = true;  // no ground here: falling must not end the level and stop time
         auto* control = truck->GetComponent<ExhaustControl>();
         ASSERT_NE(control, nullptr) << name;
         ASSERT_EQ(control->exhausts.size(), 1u) << name;
