@@ -4,6 +4,7 @@
 #include "platform/audio/AudioTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/video/VideoTypes.h"
+#include "outreach/OutreachAdLayer.h"
 #include "outreach/OutreachManagers.h"
 #include "outreach/PromotCache.h"
 #include "outreach/PromotCanvasOrientation.h"
@@ -201,6 +202,7 @@ void RegisterOutreachTypes() {
         .Field("videoImage", &PromotVideoAspectAdjust::videoImage)
         .Field("spriteImage", &PromotVideoAspectAdjust::spriteImage);
     World::AddStaticReset(&PromotVideoPlayer::ResetStatics);
+    World::AddStaticReset(&OutreachAdLayer::ResetStatics);
     r.Enum<ScrollbarValueType>("ScrollbarValueType", {{"ZeroToOne", 0}, {"OneToZero", 1}});
     r.Type<PromotScrollList>()
         .Field("scrollRect", &PromotScrollList::scrollRect)
