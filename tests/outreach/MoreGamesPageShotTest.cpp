@@ -109,3 +109,22 @@ TEST_F(MoreGamesPageShot, ShowsThePromotedGamesWithTheirPictures) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MoreGamesPageShot, TheHouseBannerShowsAGameAtTheTopOfTheScreen) {
+    server->SetReply(ServerConnector::getPromotGameListAPI,
+                     {200, Ok({{"inner_games", {Card("dig", "Digger Rush", {0.95f, 0.6f, 0.15f, 1}, {0.75f, 0.3f, 0.05f, 1}, "", 4.6)}}})});
+    OutreachManagers* manager = OutreachManagers::Instance();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return manager->IsPromotBannerReady(); }));
+    manager->ShowBannerAd(PromotBannerShowOptions(PromotBannerPosition::Top, PromotBannerType::Banner));
+    ASSERT_TRUE(OutreachManagers::IsInShowingBanner());
+    t.StepFrames(5, 1.0f / 30.0f);
+    platform::Texture2D* shot = Frame();
+    Keep(*shot, "house-banner");
+    EXPECT_TRUE(Near(shot->GetPixel(320, 340), platform::Color(0.95f, 0.96f, 1.0f, 1.0f), 0.05f)) << "the strip at the top";
+    EXPECT_TRUE(Near(shot->GetPixel(320, 100), platform::Color(0, 0, 0, 1), 0.05f)) << "nothing below it";
+}
+
+}  // namespace
