@@ -14,12 +14,14 @@
 #include "core/BuildSettings.h"
 #include "outreach/OutreachManagers.h"
 #include "outreach/OutreachTypes.h"
+#include "outreach/PromotItem.h"
 #include "outreach/PromotMoreGamesList.h"
 #include "platform/backend/GlFixture.h"
 #include "platform/base/Application.h"
 #include "platform/device/InputTesting.h"
 #include "platform/net/WebRequest.h"
 #include "platform/runtime/Assets.h"
+#include "platform/ui/Button.h"
 
 using namespace Outreach;
 using namespace outreachtest;
@@ -125,6 +127,30 @@ TEST_F(MoreGamesPageShot, TheHouseBannerShowsAGameAtTheTopOfTheScreen) {
     Keep(*shot, "house-banner");
     EXPECT_TRUE(Near(shot->GetPixel(320, 340), platform::Color(0.95f, 0.96f, 1.0f, 1.0f), 0.05f)) << "the strip at the top";
     EXPECT_TRUE(Near(shot->GetPixel(320, 100), platform::Color(0, 0, 0, 1), 0.05f)) << "nothing below it";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MoreGamesPageShot, TheHouseInterstitialShowsAGameAndItsCloseButtonHidesIt) {
+    server->SetReply(ServerConnector::getPromotGameListAPI,
+                     {200, Ok({{"inner_games", {Card("crane", "Crane City", {0.3f, 0.7f, 0.95f, 1}, {0.1f, 0.3f, 0.7f, 1}, "1.99", 4.1)}}})});
+    OutreachManagers* manager = OutreachManagers::Instance();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return manager->enablePromot() && manager->promotGamesCount() == 1; }));
+    ASSERT_TRUE(StepUntil([&] { return manager->IsPromotInterstitialReady(); }));
+    manager->ShowInterstitialAds();
+    ASSERT_TRUE(manager->InShowingInterstitalTypePromotItem());
+    ASSERT_TRUE(StepUntil([] { return platform::WebRequestSystem::Current().activeCount() == 0; }));
+    t.StepFrames(5, 1.0f / 30.0f);
+    platform::Texture2D* shot = Frame();
+    Keep(*shot, "house-interstitial");
+    EXPECT_TRUE(Near(shot->GetPixel(340, 65), platform::Color(0.25f, 0.5f, 0.9f, 1.0f), 0.06f)) << "the BUY button of a paid game";
+    // The close button hides the placement.
+    for (auto* button : manager->currentPromotInterstital->gameObject()->GetComponentsInChildren<platform::Button>())
+        if (button->gameObject()->name() == "Close") button->onClick.Invoke();
+    EXPECT_FALSE(manager->InShowingInterstitalTypePromotItem());
 }
 
 }  // namespace
