@@ -76,7 +76,10 @@ Routine OutreachManagers::LoadResourceDatas(PromotLoaderRef infoLoader, float de
     auto request = cached.empty() ? WebRequest::Get(infoLoader->resourceInfo->url) : WebRequest::GetLocalFile(PromotCache::filePathHead + cached);
     WebRequestAbortGuard abortOnDrop{request};
     request->Send();
-    co_await WaitUntil([request] { return request->isDone(); });
+    // The frame keeps the request alive; the wait looks at it through a plain pointer (a shared
+    // pointer captured in an awaited temporary is released twice by one widely used compiler).
+    const WebRequest* waiting = request.get();
+    co_await WaitUntil([waiting] { return waiting->isDone(); });
 
     std::vector<std::uint8_t> bytes;
     if (request->error().empty() && !request->data().empty()) bytes = request->data();

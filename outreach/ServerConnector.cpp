@@ -142,7 +142,10 @@ Routine ServerConnector::Connect(std::string url, std::shared_ptr<const PromotRe
     auto request = WebRequest::Post(signedUrl, std::vector<std::uint8_t>(json.begin(), json.end()));
     WebRequestAbortGuard abortOnDrop{request};
     request->Send();
-    co_await WaitUntil([request] { return request->isDone(); });
+    // The frame keeps the request alive; the wait looks at it through a plain pointer (a shared
+    // pointer captured in an awaited temporary is released twice by one widely used compiler).
+    const WebRequest* waiting = request.get();
+    co_await WaitUntil([waiting] { return waiting->isDone(); });
 
     const std::string text = request->text();
     try {
