@@ -8,12 +8,11 @@
 
 #include <string>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Ref.h"
 
 namespace platform {
-
-class AudioSource;
 
 class AudioObject : public Behaviour {
     PLATFORM_OBJECT(AudioObject, Behaviour)

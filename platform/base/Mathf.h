@@ -2,7 +2,9 @@
 // Scalar maths in the game's conventions: angles in degrees where the name says Angle,
 // trigonometry in radians, interpolation clamped unless the name says Unclamped.
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <limits>
 
@@ -52,9 +54,12 @@ struct Mathf {
 
     // 1 for zero and positive values, -1 for negative ones.
     static float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
-    static float Clamp(float value, float min, float max);
-    static int Clamp(int value, int min, int max);
-    static float Clamp01(float value);
+    // Inline: layouts and tweens call these per element and per step.
+    static float Clamp(float value, float min, float max) { return value < min ? min : (value > max ? max : value); }
+    static int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
+    static float Clamp01(float value) { return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value); }
+    // The same bits: a stored value written again unchanged (a NaN kept is the same, -0 is not 0).
+    static bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
     // Equal within a relative tolerance of 1e-6, or within a few denormals near zero.
     static bool Approximately(float a, float b);

@@ -93,6 +93,9 @@ struct Vector2 {
         return (a - b).sqrMagnitude() < 9.99999944e-11f;
     }
     friend constexpr bool operator!=(const Vector2& a, const Vector2& b) { return !(a == b); }
+    // Exactly equal, component by component (== allows a tolerance): change tests that skip
+    // work only when nothing at all changed.
+    static constexpr bool Identical(const Vector2& a, const Vector2& b) { return a.x == b.x && a.y == b.y; }
 };
 
 }  // namespace platform

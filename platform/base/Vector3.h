@@ -104,6 +104,8 @@ struct Vector3 {
         return (a - b).sqrMagnitude() < 9.99999944e-11f;
     }
     friend constexpr bool operator!=(const Vector3& a, const Vector3& b) { return !(a == b); }
+    // Exactly equal, component by component (== allows a tolerance).
+    static constexpr bool Identical(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 };
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/JsonText.h"
 #include "platform/base/Log.h"
+#include "platform/runtime/BuildingScene.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/SceneFileReader.h"
@@ -92,25 +93,16 @@ private:
 
 GameObject* BuildTemplate(AssetCache& cache, const std::string& path, const Assets::TemplateBuilder& build) {
     Scene& holding = *cache.m_templates;
-    const std::size_t before = holding.rootCount();
-    Scene* previous = cache.m_world.SwapBuildingScene(&holding);
+    BuildingScene building(cache.m_world, holding);
     GameObject* root = nullptr;
-    try {
-        root = build();
-    } catch (...) {
-        cache.m_world.ReportException(nullptr, ("Exception while building the template " + path).c_str(), std::current_exception());
-        root = nullptr;
-    }
-    cache.m_world.SwapBuildingScene(previous);
+    building.Run("the template " + path, [&] { return (root = build()) != nullptr; });
+    building.End();
     if (root != nullptr && (root->IsDestroyed() || root->scene() != &holding || root->parentObject() != nullptr)) {
         Log::Error("The template " + path + " must answer the root object it built");
         root = nullptr;
     }
     // Anything else the builder left behind goes.
-    for (std::size_t i = holding.rootCount(); i-- > before;) {
-        GameObject* g = holding.roots()[i].get();
-        if (g != root) cache.m_world.DestroyImmediate(g);
-    }
+    building.Discard(root);
     return root;
 }
 

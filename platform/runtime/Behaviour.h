@@ -45,7 +45,7 @@ public:
     virtual void OnApplicationFocus(bool focused) {}
     virtual void OnApplicationQuit() {}
 
-    bool started() const { return m_started; }
+    bool started() const { return lifecycle().started(); }
 
     // Delayed and repeated calls of this behaviour's own methods by name, on scaled game time
     // (see InvokeScheduler). They go on while the behaviour is disabled and die with it.
@@ -72,12 +72,11 @@ public:
     bool BroadcastMessage(std::string_view methodName, const Variant& argument = {},
                           SendMessageOptions options = SendMessageOptions::DontRequireReceiver) const;
 
+    // Position in each of the frame loop's dispatch lists (-1: not listed); the world's to keep.
+    std::int32_t* dispatchSlots(WorldKey) { return m_listIndex; }
+
 private:
-    friend class World;
     bool m_enabled = true;
-    bool m_started = false;
-    bool m_startQueued = false;
-    // Position in each of the frame loop's dispatch lists (-1: not listed).
     std::int32_t m_listIndex[4] = {-1, -1, -1, -1};
 };
 

@@ -60,17 +60,13 @@ public:
     // Editor hook: a component was added in the editor, or reset from its menu.
     virtual void Reset() {}
 
-    bool awoken() const { return m_awoken; }
+    bool awoken() const { return lifecycle().awoken(); }
     // Its OnDestroy has begun: nothing new (a routine, a listener) should start on it.
-    bool destroying() const { return m_destroyNotified; }
+    bool destroying() const { return lifecycle().destroyNoticed(); }
 
 private:
     friend class GameObject;
-    friend class World;
     GameObject* m_gameObject = nullptr;
-    bool m_awoken = false;
-    bool m_enabledNotified = false;  // OnEnable delivered and OnDisable not yet
-    bool m_destroyNotified = false;  // OnDestroy begun (or skipped: never awoken)
 };
 
 }  // namespace platform

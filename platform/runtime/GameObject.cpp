@@ -109,8 +109,7 @@ Transform* GameObject::ReplaceTransform(const TypeInfo& type) {
     Transform* old = m_transform;
     made->m_gameObject = this;
     made->Object::name(name());
-    made->m_awoken = old->m_awoken;
-    made->m_enabledNotified = old->m_enabledNotified;
+    made->m_lifecycle.AdoptCallbackState(old->lifecycle());
     made->m_parent = old->m_parent;
     made->m_children = std::move(old->m_children);
     for (auto& child : made->m_children) child->m_transform->m_parent = made;
@@ -147,6 +146,12 @@ std::vector<Component*> GameObject::GetComponents(std::string_view typeName) con
     for (auto& c : m_components)
         if (!c->IsDestroyed() && c->GetType().IsA(typeName)) out.push_back(c.get());
     return out;
+}
+
+std::unique_ptr<GameObject> GameObject::TakeFromOwner(WorldKey) {
+    if (Transform* p = m_transform->m_parent) return p->TakeChild(this);
+    if (m_scene != nullptr) return m_scene->TakeRoot(this);
+    return nullptr;
 }
 
 std::unique_ptr<Component> GameObject::TakeComponent(Component* c) {

@@ -45,9 +45,9 @@ public:
     void layer(int value);  // 0..31
 
     bool activeSelf() const { return m_activeSelf; }
-    bool activeInHierarchy() const { return m_activeInHierarchy; }
+    bool activeInHierarchy() const { return lifecycle().activeInHierarchy(); }
     // Inside its own or an ancestor's destroy: callbacks are running, the memory goes after.
-    bool tearingDown() const { return m_tearingDown; }
+    bool tearingDown() const { return lifecycle().tearingDown(); }
     void SetActive(bool value);
 
     // Adds a component: Awake and OnEnable run inside the call when the object is active. T must
@@ -120,13 +120,15 @@ public:
     template <class Fn>
     bool VisitSelfAndChildren(bool includeInactive, Fn&& fn) const;
 
+    // Detaches a component from the list; the caller (the world) takes ownership.
+    std::unique_ptr<Component> TakeComponent(WorldKey, Component* c) { return TakeComponent(c); }
+    // Detaches this object from its parent or its scene; the caller (the world) takes ownership.
+    std::unique_ptr<GameObject> TakeFromOwner(WorldKey);
+
 private:
-    friend class World;
     friend class Transform;
     friend class Scene;
     GameObject(std::string name);
-    void RecomputeActive(bool parentActive);
-    // Detaches a component from the list; the caller takes ownership.
     std::unique_ptr<Component> TakeComponent(Component* c);
 
     Transform* m_transform = nullptr;
@@ -134,8 +136,6 @@ private:
     std::string m_tag = "Untagged";
     int m_layer = 0;
     bool m_activeSelf = true;
-    bool m_activeInHierarchy = false;  // set once placed
-    bool m_tearingDown = false;        // its subtree is being destroyed (callbacks under way)
     Scene* m_scene = nullptr;          // roots only; children ask their root
 };
 
@@ -147,7 +147,7 @@ namespace platform {
 
 template <class Fn>
 bool GameObject::VisitSelfAndChildren(bool includeInactive, Fn&& fn) const {
-    if (!includeInactive && !m_activeInHierarchy) return true;
+    if (!includeInactive && !activeInHierarchy()) return true;
     if (!fn(*this)) return false;
     const auto& top = m_transform->children();
     if (top.empty()) return true;
@@ -158,7 +158,7 @@ bool GameObject::VisitSelfAndChildren(bool includeInactive, Fn&& fn) const {
     while (!pending.empty()) {
         const GameObject* go = pending.back();
         pending.pop_back();
-        if (!includeInactive && !go->m_activeInHierarchy) continue;
+        if (!includeInactive && !go->activeInHierarchy()) continue;
         if (!fn(*go)) return false;
         const auto& children = go->m_transform->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(it->get());

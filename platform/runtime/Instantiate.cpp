@@ -8,6 +8,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/runtime/Assets.h"
+#include "platform/runtime/BuildingScene.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Serialization.h"
@@ -68,24 +69,18 @@ private:
 // The scene a copy is built in; whatever is still in it when it goes is destroyed unwoken.
 class Staging {
 public:
-    explicit Staging(World& world) : m_world(world), m_scene("", -1) { m_previous = world.SwapBuildingScene(&m_scene); }
+    explicit Staging(World& world) : m_scene("", -1), m_building(world, m_scene) {}
     ~Staging() {
-        EndBuilding();
-        while (!m_scene.roots().empty()) m_world.DestroyImmediate(m_scene.roots().back().get());
+        m_building.End();
+        m_building.Discard();
     }
     Staging(const Staging&) = delete;
     Staging& operator=(const Staging&) = delete;
-    void EndBuilding() {
-        if (!m_building) return;
-        m_world.SwapBuildingScene(m_previous);
-        m_building = false;
-    }
+    void EndBuilding() { m_building.End(); }
 
 private:
-    World& m_world;
     Scene m_scene;
-    Scene* m_previous = nullptr;
-    bool m_building = true;
+    BuildingScene m_building;
 };
 
 void CopyFields(const Object& from, Object& to, CopyContext& ctx) {

@@ -21,12 +21,11 @@ Object::Object(std::string name) : m_name(std::move(name)) {
 }
 
 Object::~Object() {
-    if (!m_destroyed) ObjectTable::Instance().Remove(m_handle);
+    if (!IsDestroyed()) ObjectTable::Instance().Remove(m_handle);
 }
 
 void Object::MarkDestroyed() {
-    if (m_destroyed) return;
-    m_destroyed = true;
+    if (!m_lifecycle.MarkDestroyed()) return;
     ObjectTable::Instance().Remove(m_handle);
 }
 

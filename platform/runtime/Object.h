@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/base/SlotTable.h"
+#include "platform/runtime/Lifecycle.h"
 
 namespace platform {
 
@@ -44,8 +45,12 @@ public:
     static const TypeInfo& StaticType();
 
     // Destroyed immediately or queued for the end of the frame; see World.
-    bool IsDestroyed() const { return m_destroyed; }
-    bool IsDestroyPending() const { return m_destroyPending; }
+    bool IsDestroyed() const { return m_lifecycle.destroyed(); }
+    bool IsDestroyPending() const { return m_lifecycle.destroyPending(); }
+    // The whole of its lifecycle state (Lifecycle.h); the world moves it on.
+    const Lifecycle& lifecycle() const { return m_lifecycle; }
+    Lifecycle& lifecycle(WorldKey) { return m_lifecycle; }
+    void MarkDestroyed(WorldKey) { MarkDestroyed(); }
 
     // Engine-wide operations on objects (forwarded to the current world).
     static void Destroy(Object* obj, float delaySeconds = 0.0f);
@@ -53,20 +58,19 @@ public:
     static void DontDestroyOnLoad(Object* obj);
 
     // Alive: not null and not destroyed; game code's "null or destroyed" test is !IsAlive(o).
-    static bool IsAlive(const Object* obj) { return obj != nullptr && !obj->m_destroyed; }
+    static bool IsAlive(const Object* obj) { return obj != nullptr && !obj->IsDestroyed(); }
 
 protected:
     // Lets subclasses that own others (GameObject) mark themselves without going through World.
     void MarkDestroyed();
 
 private:
-    friend class World;
     friend class ObjectTable;
+    friend class GameObject;  // carries a replaced transform's state over to the new one
     std::string m_name;
     ObjectHandle m_handle;
     int m_instanceId = 0;
-    bool m_destroyed = false;
-    bool m_destroyPending = false;
+    Lifecycle m_lifecycle;
 };
 
 // The slot table behind Ref<T>. One per process: generations only ever grow, so a handle

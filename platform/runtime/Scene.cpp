@@ -34,4 +34,7 @@ void Scene::InsertRoot(std::unique_ptr<GameObject> go, int index) {
         m_roots.insert(m_roots.begin() + index, std::move(go));
 }
 
+std::unique_ptr<GameObject> Scene::TakeRoot(WorldKey, GameObject* go) { return TakeRoot(go); }
+void Scene::InsertRoot(WorldKey, std::unique_ptr<GameObject> go) { InsertRoot(std::move(go)); }
+
 }  // namespace platform

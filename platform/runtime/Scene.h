@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Lifecycle.h"
+
 namespace platform {
 
 class GameObject;
@@ -28,8 +30,13 @@ public:
     // Owned roots, in order (for the runtime and data files).
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return m_roots; }
 
+    // The world's: placing the scene and moving roots between scenes.
+    void Place(WorldKey, int handle) { m_handle = handle; }
+    void MarkLoaded(WorldKey, bool loaded) { m_isLoaded = loaded; }
+    std::unique_ptr<GameObject> TakeRoot(WorldKey, GameObject* go);
+    void InsertRoot(WorldKey, std::unique_ptr<GameObject> go);
+
 private:
-    friend class World;
     friend class GameObject;
     friend class Transform;
     friend class SceneManager;

@@ -1,5 +1,6 @@
 #include "platform/runtime/SceneFileReader.h"
 
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -12,6 +13,7 @@
 #include "platform/base/JsonText.h"
 #include "platform/base/Log.h"
 #include "platform/runtime/Assets.h"
+#include "platform/runtime/BuildingScene.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/FieldCodec.h"
 #include "platform/runtime/GameObject.h"
@@ -52,24 +54,6 @@ struct BuiltObject {
 };
 
 
-// Who the guard answers to: the file's objects go into `scene` while it lives.
-class BuildingSceneGuard {
-public:
-    explicit BuildingSceneGuard(Scene* scene) {
-        if (scene == nullptr) return;
-        m_world = World::CurrentOrNull();
-        if (m_world != nullptr) m_previous = m_world->SwapBuildingScene(scene);
-    }
-    ~BuildingSceneGuard() {
-        if (m_world != nullptr) m_world->SwapBuildingScene(m_previous);
-    }
-    BuildingSceneGuard(const BuildingSceneGuard&) = delete;
-    BuildingSceneGuard& operator=(const BuildingSceneGuard&) = delete;
-
-private:
-    World* m_world = nullptr;
-    Scene* m_previous = nullptr;
-};
 
 }  // namespace
 
@@ -372,7 +356,9 @@ bool SceneFileReader::Parse() {
 
 bool SceneFileReader::Step(std::size_t budget) {
     if (!m->parsed || m->released) return done();
-    BuildingSceneGuard guard(m->target);
+    // The file's objects go into the target scene while this step runs.
+    std::optional<BuildingScene> building;
+    if (World* world = World::CurrentOrNull(); world != nullptr && m->target != nullptr) building.emplace(*world, *m->target);
     const std::size_t n = m->entries.size();
     while (budget > 0 && m->created < n) {
         m->Create(m->created++);

@@ -3,6 +3,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/runtime/Assets.h"
+#include "platform/runtime/BuildingScene.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/SceneFileReader.h"
@@ -59,7 +60,7 @@ void SceneLoadQueue::Fail(const std::string& why) {
     Job& job = *m_jobs.front();
     if (!why.empty()) Log::Error(why);
     if (job.reader) job.reader->Abort();
-    while (!job.holding->roots().empty()) m_world.DestroyImmediate(job.holding->roots().back().get());
+    BuildingScene::Discard(m_world, *job.holding);
     auto op = job.op;
     m_jobs.pop_front();
     op->Finish(false);
@@ -70,14 +71,11 @@ bool SceneLoadQueue::Prepare(Job& job) {
     if (!job.started) {
         job.started = true;
         if (job.build) {
-            Scene* previous = m_world.SwapBuildingScene(job.holding.get());
-            bool ok = false;
-            try {
-                ok = job.build(*job.holding);
-            } catch (...) {
-                m_world.ReportException(nullptr, ("Exception while building scene " + job.name).c_str(), std::current_exception());
+            bool ok;
+            {
+                BuildingScene building(m_world, *job.holding);
+                ok = building.Run("scene " + job.name, [&] { return job.build(*job.holding); });
             }
-            m_world.SwapBuildingScene(previous);
             if (!ok) {
                 Fail("");
                 return false;

@@ -143,11 +143,11 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     }
     // A subtree being destroyed frees what is in it when its callbacks are done: an object moved
     // in would go without its own callbacks, one moved out would be half destroyed.
-    if (self->m_tearingDown) {
+    if (self->tearingDown()) {
         Log::Error("Cannot change the parent of " + self->name() + " while it is being destroyed");
         return;
     }
-    if (p != nullptr && (p->IsDestroyed() || p->gameObject()->m_tearingDown)) {
+    if (p != nullptr && (p->IsDestroyed() || p->gameObject()->tearingDown())) {
         Log::Error("Cannot make " + self->name() + " a child of " + p->name() + ", which is being destroyed");
         return;
     }
@@ -184,6 +184,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
         }
         m_hasEulerHint = false;
     }
+    OnParentSet(worldPositionStays);
     MarkChanged();
     World::Current().RefreshActive(self);
 }

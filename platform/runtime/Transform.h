@@ -107,6 +107,9 @@ public:
 protected:
     // Called after the pose or the parent changed (rect transforms re-lay out).
     virtual void OnPoseChanged() {}
+    // Called when SetParent has moved it, before OnPoseChanged; `worldPositionStays` as given
+    // (rect transforms keep their layout values when it is false).
+    virtual void OnParentSet(bool worldPositionStays) { (void)worldPositionStays; }
     // Called after a component joined or left the object (rect transforms keep a digest of the
     // object's components and refresh it only then).
     virtual void OnComponentsChanged() {}
@@ -114,7 +117,6 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
-    friend class World;
     void MarkChanged();
     // Detach `child` from this transform's list; the caller takes ownership.
     std::unique_ptr<GameObject> TakeChild(GameObject* child);

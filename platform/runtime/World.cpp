@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Mathf.h"
 #include "platform/runtime/Behaviour.h"
+#include "platform/runtime/BuildingScene.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/RoutineScheduler.h"
 #include "platform/runtime/Scene.h"
@@ -46,8 +47,8 @@ World::World() {
     // Smoothing helpers called without a frame time read the current frame's scaled time.
     Mathf::SetDeltaTimeSource([] { return World::CurrentOrNull() ? World::Current().time().deltaTime : 0.02f; });
     auto scene = std::make_unique<Scene>("", -1);
-    scene->m_handle = m_nextSceneHandle++;
-    scene->m_isLoaded = true;
+    scene->Place(WorldKey{}, m_nextSceneHandle++);
+    scene->MarkLoaded(WorldKey{}, true);
     m_activeScene = scene.get();
     m_scenes.push_back(std::move(scene));
 }
@@ -58,8 +59,8 @@ World::~World() {
     for (bool any = true; any;) {
         any = false;
         for (Scene* s : loadedScenes())
-            while (!s->m_roots.empty()) {
-                DestroyImmediate(s->m_roots.back().get());
+            while (!s->roots().empty()) {
+                DestroyImmediate(s->roots().back().get());
                 any = true;
             }
     }
@@ -189,15 +190,13 @@ void World::RunPendingStarts() {
         for (auto& ref : batch) {
             Behaviour* b = ref.get();
             if (b == nullptr) continue;
-            b->m_startQueued = false;
-            if (b->m_started || !b->m_enabledNotified) continue;
-            b->m_started = true;
+            if (!b->lifecycle(WorldKey{}).BeginStart()) continue;
             try {
                 b->Start();
             } catch (...) {
                 ReportException(b, "Exception in Start", std::current_exception());
             }
-            if (!b->IsDestroyed() && b->m_enabledNotified) Register(b);
+            if (!b->IsDestroyed() && b->lifecycle().enabledNotified()) Register(b);
         }
     }
 }
@@ -207,20 +206,22 @@ std::size_t World::updateListSize() const {
 }
 
 void World::Register(Behaviour* b) {
+    std::int32_t* slots = b->dispatchSlots(WorldKey{});
     const std::uint32_t mask = b->GetType().callbacks();
     const std::uint32_t bits[kListCount] = {kCallbackFixedUpdate, kCallbackUpdate, kCallbackLateUpdate};
     for (int l = 0; l < kListCount; ++l) {
-        if ((mask & bits[l]) == 0 || b->m_listIndex[l] >= 0) continue;
-        b->m_listIndex[l] = static_cast<std::int32_t>(m_lists[l].size());
+        if ((mask & bits[l]) == 0 || slots[l] >= 0) continue;
+        slots[l] = static_cast<std::int32_t>(m_lists[l].size());
         m_lists[l].push_back(b);
     }
 }
 
 void World::Unregister(Behaviour* b) {
+    std::int32_t* slots = b->dispatchSlots(WorldKey{});
     for (int l = 0; l < kListCount; ++l) {
-        if (b->m_listIndex[l] < 0) continue;
-        m_lists[l][static_cast<std::size_t>(b->m_listIndex[l])] = nullptr;
-        b->m_listIndex[l] = -1;
+        if (slots[l] < 0) continue;
+        m_lists[l][static_cast<std::size_t>(slots[l])] = nullptr;
+        slots[l] = -1;
     }
 }
 
@@ -229,7 +230,7 @@ void World::CompactLists() {
         auto& v = m_lists[l];
         if (std::find(v.begin(), v.end(), nullptr) == v.end()) continue;
         std::erase(v, nullptr);
-        for (std::size_t i = 0; i < v.size(); ++i) v[i]->m_listIndex[l] = static_cast<std::int32_t>(i);
+        for (std::size_t i = 0; i < v.size(); ++i) v[i]->dispatchSlots(WorldKey{})[l] = static_cast<std::int32_t>(i);
     }
 }
 
@@ -237,31 +238,27 @@ void World::CompactLists() {
 // Activation
 
 void World::RefreshComponent(Component* c) {
-    if (c == nullptr || c->IsDestroyed() || c->m_gameObject == nullptr) return;
-    GameObject* go = c->m_gameObject;
+    if (c == nullptr || c->IsDestroyed() || c->gameObject() == nullptr) return;
+    GameObject* go = c->gameObject();
+    Lifecycle& life = c->lifecycle(WorldKey{});
     const bool objectActive = go->activeInHierarchy();
     auto* behaviour = dynamic_cast<Behaviour*>(c);
     Ref<Component> keep(c);
 
-    if (objectActive && !c->m_awoken && !c->IsDestroyPending()) {
-        c->m_awoken = true;
+    if (objectActive && life.BeginAwake()) {
         Guard(c, "Exception in Awake", [&] { c->Awake(); });
         if (!keep) return;
     }
     const bool want = go->activeInHierarchy() && c->IsEnabledSelf() && !c->IsDestroyPending();
-    if (want && !c->m_enabledNotified) {
-        c->m_enabledNotified = true;
+    if (want && life.BeginEnable()) {
         if (behaviour != nullptr) {
-            if (behaviour->m_started)
+            if (life.started())
                 Register(behaviour);
-            else if (!behaviour->m_startQueued) {
-                behaviour->m_startQueued = true;
+            else if (life.QueueStart())
                 m_pendingStart.push_back(Ref<Behaviour>(behaviour));
-            }
         }
         Guard(c, "Exception in OnEnable", [&] { c->OnEnable(); });
-    } else if (!want && c->m_enabledNotified) {
-        c->m_enabledNotified = false;
+    } else if (!want && life.BeginDisable()) {
         if (behaviour != nullptr) Unregister(behaviour);
         Guard(c, "Exception in OnDisable", [&] { c->OnDisable(); });
     }
@@ -280,34 +277,31 @@ void World::RefreshActive(GameObject* go) {
         while (!pending.empty()) {
             auto [g, parentActive] = pending.back();
             pending.pop_back();
-            const bool now = parentActive && g->m_activeSelf;
-            if (now != g->m_activeInHierarchy) {
-                g->m_activeInHierarchy = now;
-                changed.emplace_back(g);
-            }
-            const auto& children = g->m_transform->m_children;
+            const bool now = parentActive && g->activeSelf();
+            if (g->lifecycle(WorldKey{}).SettleActive(now)) changed.emplace_back(g);
+            const auto& children = g->transform()->children();
             for (auto it = children.rbegin(); it != children.rend(); ++it) pending.emplace_back(it->get(), now);
         }
     };
     GameObject* parent = go->parentObject();
     bool parentActive;
     if (parent != nullptr) {
-        parentActive = parent->m_activeInHierarchy;
+        parentActive = parent->activeInHierarchy();
     } else {
-        Scene* s = go->m_scene;
-        parentActive = s != nullptr && s->m_isLoaded && s != m_buildingScene;
+        Scene* s = go->scene();
+        parentActive = s != nullptr && s->isLoaded() && s != m_buildingScene;
     }
     settle(go, parentActive);
 
     for (auto& ref : changed) {
         GameObject* g = ref.get();
         if (g == nullptr) continue;
-        if (!g->m_activeInHierarchy) {
+        if (!g->activeInHierarchy()) {
             objectDeactivated.Raise(g);
             if (ref.get() == nullptr) continue;
         }
         std::vector<Ref<Component>> comps;
-        for (auto& c : g->m_components) comps.emplace_back(c.get());
+        for (auto& c : g->components()) comps.emplace_back(c.get());
         for (auto& cref : comps)
             if (Component* c = cref.get()) RefreshComponent(c);
     }
@@ -323,8 +317,7 @@ void World::Destroy(Object* obj, float delay) {
         return;
     }
     if (delay <= 0.0f) {
-        if (obj->m_destroyPending) return;
-        obj->m_destroyPending = true;
+        if (!obj->lifecycle(WorldKey{}).RequestDestroy()) return;
     }
     m_pendingDestroy.push_back({Ref<Object>(obj), m_time.time + std::max(0.0f, delay)});
 }
@@ -337,7 +330,7 @@ void World::FlushDestroys() {
     for (auto& p : pending) {
         Object* obj = p.target.get();
         if (obj == nullptr) continue;
-        if (p.due > m_time.time + 1e-9 && !obj->m_destroyPending) {
+        if (p.due > m_time.time + 1e-9 && !obj->IsDestroyPending()) {
             later.push_back(p);
             continue;
         }
@@ -363,7 +356,7 @@ void World::DestroyImmediate(Object* obj) {
         return;
     }
     // Assets and other plain objects: owners (resource caches) watch IsDestroyed.
-    obj->MarkDestroyed();
+    obj->MarkDestroyed(WorldKey{});
 }
 
 // The one way out of the lifecycle, for a lone component and for a whole subtree alike: OnDisable
@@ -374,18 +367,16 @@ void World::DestroyImmediate(Object* obj) {
 void World::RunTeardownCallbacks(const std::vector<Ref<Component>>& comps) {
     for (const Ref<Component>& ref : comps) {
         Component* c = ref.get();
-        if (c == nullptr || !c->m_enabledNotified) continue;
-        c->m_enabledNotified = false;
+        if (c == nullptr || !c->lifecycle(WorldKey{}).BeginDisable()) continue;
         if (auto* b = dynamic_cast<Behaviour*>(c)) Unregister(b);
         Guard(c, "Exception in OnDisable", [c] { c->OnDisable(); });
     }
     for (auto it = comps.rbegin(); it != comps.rend(); ++it) {
         Component* c = it->get();
-        if (c == nullptr || c->m_destroyNotified) continue;
-        c->m_destroyNotified = true;
+        if (c == nullptr || !c->lifecycle(WorldKey{}).BeginDestroyNotice()) continue;
         auto* b = dynamic_cast<Behaviour*>(c);
         if (b != nullptr) Unregister(b);
-        if (c->m_awoken) Guard(c, "Exception in OnDestroy", [c] { c->OnDestroy(); });
+        if (c->awoken()) Guard(c, "Exception in OnDestroy", [c] { c->OnDestroy(); });
         // No frame of a routine outlives its behaviour: the frames go now, while the behaviour
         // their locals may refer to still exists.
         if (b != nullptr && it->get() != nullptr)
@@ -395,19 +386,19 @@ void World::RunTeardownCallbacks(const std::vector<Ref<Component>>& comps) {
 
 void World::DestroyComponentNow(Component* c) {
     Ref<Component> ref(c);
-    c->m_destroyPending = true;
+    c->lifecycle(WorldKey{}).RequestDestroy();
     ++m_teardownDepth;
     RunTeardownCallbacks({ref});
     --m_teardownDepth;
     c = ref.get();
     if (c == nullptr) return;  // a callback destroyed its object, and the component with it
-    c->MarkDestroyed();
-    if (GameObject* go = c->m_gameObject) Release(go->TakeComponent(c));
+    c->MarkDestroyed(WorldKey{});
+    if (GameObject* go = c->gameObject()) Release(go->TakeComponent(WorldKey{}, c));
 }
 
 void World::DestroyObjectNow(GameObject* go) {
     // Part of a subtree already on its way out (a callback asked again): that teardown ends it.
-    if (go->m_tearingDown) return;
+    if (go->tearingDown()) return;
     Ref<GameObject> root(go);
     ++m_teardownDepth;
     // Callbacks may add components or children (re-parenting into the subtree is refused);
@@ -419,11 +410,10 @@ void World::DestroyObjectNow(GameObject* go) {
         std::vector<Ref<Component>> batch;
         g->VisitSelfAndChildren(true, [&](const GameObject& visited) {
             auto& each = const_cast<GameObject&>(visited);
-            each.m_tearingDown = true;
-            each.m_destroyPending = true;
-            for (auto& c : each.m_components) {
-                if (c->m_destroyNotified || c->IsDestroyed()) continue;
-                c->m_destroyPending = true;
+            each.lifecycle(WorldKey{}).BeginTeardown();
+            for (auto& c : each.components()) {
+                if (c->lifecycle().destroyNoticed() || c->IsDestroyed()) continue;
+                c->lifecycle(WorldKey{}).RequestDestroy();
                 batch.emplace_back(c.get());
             }
             return true;
@@ -442,16 +432,11 @@ void World::DestroyObjectNow(GameObject* go) {
     // Every handle in the subtree goes empty before any memory does.
     go->VisitSelfAndChildren(true, [](const GameObject& visited) {
         auto& each = const_cast<GameObject&>(visited);
-        for (auto& c : each.m_components) c->MarkDestroyed();
-        each.MarkDestroyed();
+        for (auto& c : each.components()) c->MarkDestroyed(WorldKey{});
+        each.MarkDestroyed(WorldKey{});
         return true;
     });
-    std::unique_ptr<GameObject> owned;
-    if (Transform* p = go->m_transform->m_parent)
-        owned = p->TakeChild(go);
-    else if (go->m_scene != nullptr)
-        owned = go->m_scene->TakeRoot(go);
-    Release(std::move(owned));
+    Release(go->TakeFromOwner(WorldKey{}));
 }
 
 void World::Release(std::unique_ptr<Object> gone) {
@@ -479,16 +464,14 @@ void World::DontDestroyOnLoad(Object* obj) {
     GameObject* go = dynamic_cast<GameObject*>(obj);
     if (go == nullptr)
         if (auto* c = dynamic_cast<Component*>(obj)) go = c->gameObject();
-    if (go == nullptr || go->IsDestroyed() || go->m_tearingDown) return;
+    if (go == nullptr || go->IsDestroyed() || go->tearingDown()) return;
     if (go->parentObject() != nullptr) {
         Log::Warning("DontDestroyOnLoad only works for root objects");
         return;
     }
     Scene& target = persistentScene();
-    if (go->m_scene == &target) return;
-    if (go->m_scene == nullptr) return;
-    std::unique_ptr<GameObject> owned = go->m_scene->TakeRoot(go);
-    target.InsertRoot(std::move(owned));
+    if (go->scene() == &target || go->scene() == nullptr) return;
+    target.InsertRoot(WorldKey{}, go->TakeFromOwner(WorldKey{}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -497,8 +480,8 @@ void World::DontDestroyOnLoad(Object* obj) {
 Scene& World::persistentScene() {
     if (!m_persistent) {
         m_persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
-        m_persistent->m_handle = m_nextSceneHandle++;
-        m_persistent->m_isLoaded = true;
+        m_persistent->Place(WorldKey{}, m_nextSceneHandle++);
+        m_persistent->MarkLoaded(WorldKey{}, true);
     }
     return *m_persistent;
 }
@@ -521,7 +504,7 @@ std::vector<Scene*> World::loadedScenes() const {
 }
 
 bool World::SetActiveScene(Scene* scene) {
-    if (scene == nullptr || scene == m_persistent.get() || !scene->m_isLoaded) return false;
+    if (scene == nullptr || scene == m_persistent.get() || !scene->isLoaded()) return false;
     if (scene == m_activeScene) return true;
     Scene* previous = m_activeScene;
     m_activeScene = scene;
@@ -545,9 +528,9 @@ bool World::RefuseSceneSwitchInTeardown(const std::string& what) const {
 void World::DropScene(Scene* scene, Scene* successor) {
     ++m_teardownDepth;
     // Roots made by the callbacks of the ones going go as well.
-    while (!scene->m_roots.empty()) DestroyImmediate(scene->m_roots.back().get());
+    while (!scene->roots().empty()) DestroyImmediate(scene->roots().back().get());
     --m_teardownDepth;
-    scene->m_isLoaded = false;
+    scene->MarkLoaded(WorldKey{}, false);
     if (scene == m_activeScene) {
         if (successor == nullptr)
             for (auto& s : m_scenes)
@@ -557,8 +540,8 @@ void World::DropScene(Scene* scene, Scene* successor) {
                 }
         if (successor == nullptr) {
             auto empty = std::make_unique<Scene>("", -1);
-            empty->m_handle = m_nextSceneHandle++;
-            empty->m_isLoaded = true;
+            empty->Place(WorldKey{}, m_nextSceneHandle++);
+            empty->MarkLoaded(WorldKey{}, true);
             successor = empty.get();
             m_scenes.push_back(std::move(empty));
         }
@@ -577,7 +560,7 @@ void World::UnloadScene(Scene* scene) {
 
 void World::ActivateScene(Scene& scene) {
     std::vector<Ref<GameObject>> roots;
-    for (auto& r : scene.m_roots) roots.emplace_back(r.get());
+    for (auto& r : scene.roots()) roots.emplace_back(r.get());
     for (auto& r : roots)
         if (GameObject* g = r.get()) RefreshActive(g);
 }
@@ -587,23 +570,18 @@ Scene* World::LoadSceneNow(const std::string& name, int buildIndex, LoadSceneMod
     if (mode == LoadSceneMode::Single && RefuseSceneSwitchInTeardown("Loading scene " + name)) return nullptr;
     auto owned = std::make_unique<Scene>(name, buildIndex);
     Scene* scene = owned.get();
-    scene->m_handle = m_nextSceneHandle++;
+    scene->Place(WorldKey{}, m_nextSceneHandle++);
 
     // Build off to the side: nothing wakes until every object of the scene exists.
-    Scene* previousBuilding = m_buildingScene;
-    m_buildingScene = scene;
-    bool ok = false;
-    try {
-        ok = build(*scene);
-    } catch (...) {
-        ReportException(nullptr, ("Exception while building scene " + name).c_str(), std::current_exception());
-        ok = false;
-    }
-    m_buildingScene = previousBuilding;
-    if (!ok) {
-        // No half-built scene is left behind: nothing in it ever woke.
-        while (!scene->m_roots.empty()) DestroyImmediate(scene->m_roots.back().get());
-        return nullptr;
+    {
+        BuildingScene building(*this, *scene);
+        const bool ok = building.Run("scene " + name, [&] { return build(*scene); });
+        building.End();
+        if (!ok) {
+            // No half-built scene is left behind: nothing in it ever woke.
+            building.Discard();
+            return nullptr;
+        }
     }
 
     if (mode == LoadSceneMode::Single) {
@@ -618,7 +596,7 @@ Scene* World::LoadSceneNow(const std::string& name, int buildIndex, LoadSceneMod
             DropScene(next, scene);
         }
     }
-    scene->m_isLoaded = true;
+    scene->MarkLoaded(WorldKey{}, true);
     m_scenes.push_back(std::move(owned));
     if (mode == LoadSceneMode::Single) {
         m_activeScene = scene;

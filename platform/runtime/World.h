@@ -2,6 +2,11 @@
 // The running engine instance: scenes, the frame loop, time, deferred destruction, and the
 // per-world systems (physics, tweens, interface) that hook into the frame.
 //
+// World drives every object's lifecycle; the state itself and the rules that move it on are in
+// Lifecycle.h, and the objects open to it only the few detach operations that take a WorldKey.
+// Anything built off to the side (scenes, templates, copies, background loads) goes through
+// BuildingScene.h.
+//
 // One World is current at a time. The app makes one for the run; every test makes a fresh one
 // (platform::testing::TestWorld), so no state leaks between tests: static state of the game
 // registers a reset with AddStaticReset and is cleared whenever a world is made or dropped.
@@ -128,13 +133,8 @@ public:
     Scene& persistentScene();
     // Scene that GameObject::Create places new roots in: the one being built, else the active one.
     Scene& creationScene() const { return m_buildingScene ? *m_buildingScene : *m_activeScene; }
-    // Makes creationScene() answer `scene` (null: back to the active scene) and returns what it
-    // answered before. Templates and copies are built in a scene of their own that never wakes.
-    Scene* SwapBuildingScene(Scene* scene) {
-        Scene* previous = m_buildingScene;
-        m_buildingScene = scene;
-        return previous;
-    }
+    // Scenes, templates, copies and background loads are built off to the side through a
+    // BuildingScene (BuildingScene.h), which sets what creationScene() answers while it lives.
     // Every loaded scene, the persistent one last.
     std::vector<Scene*> loadedScenes() const;
 
@@ -198,6 +198,14 @@ public:
 private:
     friend class GameObject;
     friend class Behaviour;
+    friend class BuildingScene;
+    // Makes creationScene() answer `scene` (null: back to the active scene) and returns what it
+    // answered before.
+    Scene* SwapBuildingScene(Scene* scene) {
+        Scene* previous = m_buildingScene;
+        m_buildingScene = scene;
+        return previous;
+    }
     enum List { kFixed = 0, kUpdate = 1, kLate = 2, kListCount = 3 };
 
     void RunHooks(FramePhase phase);

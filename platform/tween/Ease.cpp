@@ -133,8 +133,8 @@ EaseSpec EaseSpec::FromCurve(const AnimationCurve& c) {
     return e;
 }
 
-float EaseSpec::EvaluateCurve(float t) const {
-    if (!curve || curve->length() == 0) return 0.0f;
+float EvaluateCurveEase(const AnimationCurve* curve, float t) {
+    if (curve == nullptr || curve->length() == 0) return 0.0f;
     const float span = (*curve)[curve->length() - 1].time;
     return curve->Evaluate(t * span);
 }

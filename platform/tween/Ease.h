@@ -37,6 +37,10 @@ inline constexpr float kDefaultPeriod = 0.0f;
 // back family; `amplitude` and `period` the elastic one (an amplitude below 1 counts as 1).
 float EvaluateEase(Ease ease, float t, float overshoot = kDefaultOvershoot, float amplitude = kDefaultAmplitude,
                    float period = kDefaultPeriod);
+// A hand-drawn curve as an ease at normalised time t: the curve is read over its own time span,
+// from 0 to its last key, so a curve drawn from 0 to 1 maps directly and a longer one is
+// squeezed into the tween. No curve, or one without keys, stays at 0.
+float EvaluateCurveEase(const AnimationCurve* curve, float t);
 
 // An ease as a tween holds it: a type with its shape parameters, or a curve. Curves are
 // shared, since tweens are cheap to copy and curves are not.
@@ -51,15 +55,10 @@ struct EaseSpec {
     EaseSpec(Ease e) : type(e) {}  // NOLINT(google-explicit-constructor)
     static EaseSpec FromCurve(const AnimationCurve& c);
 
-    // The curve is read over its own time span, from 0 to its last key, so a curve drawn from
-    // 0 to 1 maps directly and a longer one is squeezed into the tween.
     float Evaluate(float t) const {
-        if (type == Ease::Custom) return EvaluateCurve(t);
+        if (type == Ease::Custom) return EvaluateCurveEase(curve.get(), t);
         return EvaluateEase(type, t, overshoot, amplitude, period);
     }
-
-private:
-    float EvaluateCurve(float t) const;
 };
 
 }  // namespace platform::tween

@@ -51,9 +51,6 @@ Pool<T>& PoolOf() {
 
 }  // namespace
 
-// The part every step reads stays within one cache line.
-static_assert(sizeof(TweenCore) <= 64);
-
 TweenCore::Cold* TweenCore::MakeCold() { return PoolOf<Cold>().Make(); }
 void TweenCore::FreeCold(Cold* c) { PoolOf<Cold>().Free(c); }
 
@@ -95,11 +92,7 @@ void TweenCore::ease(const EaseSpec& e) {
     m_cold->curve = e.type == Ease::Custom ? e.curve : nullptr;
 }
 
-float TweenCore::EvaluateCurve(float t) const {
-    const AnimationCurve* curve = m_cold->curve.get();
-    if (curve == nullptr || curve->length() == 0) return 0.0f;
-    return curve->Evaluate(t * (*curve)[curve->length() - 1].time);
-}
+float TweenCore::EvaluateCurve(float t) const { return EvaluateCurveEase(m_cold->curve.get(), t); }
 
 bool TweenCore::TargetAlive() const {
     return !m_hasTarget || ObjectTable::Instance().Resolve(m_target) != nullptr;
@@ -209,11 +202,7 @@ void TweenCore::Advance(float dt) {
         m_cold->delayElapsed = m_cold->delay;
         m_delayDone = true;
     }
-    // Within the current loop nothing but the value changes: skip the loop arithmetic.
-    const float local = m_local + static_cast<float>(step);
-    if (m_started && local < m_duration) {
-        m_local = local;
-        Render(local, m_loopIndex);
+    if (StepWithinLoop(static_cast<float>(step))) {
         if (m_hasOnUpdate && !m_killed) RunUpdateCallback();
         return;
     }

@@ -138,13 +138,9 @@ public:
     // delay, whose target lives, without a per-step callback, that stays inside its current
     // loop. False when the full Advance must run instead.
     bool TryQuickStep(float step) {
-        if (!m_started || !m_delayDone || m_hasOnUpdate) return false;
+        if (!m_delayDone || m_hasOnUpdate) return false;
         if (m_hasTarget && ObjectTable::Instance().Resolve(m_target) == nullptr) return false;
-        const float local = m_local + step;
-        if (!(local < m_duration)) return false;
-        m_local = local;
-        Render(local, m_loopIndex);
-        return true;
+        return StepWithinLoop(step);
     }
     // Moves a tween inside a sequence to `t` seconds of its own time (delay included).
     void GotoTotal(double t);
@@ -167,6 +163,17 @@ protected:
 private:
     friend class TweenSystem;
     friend class SequenceCore;
+    // Within the current loop nothing but the value changes: the loop arithmetic and the
+    // callbacks of GotoElapsed are skipped. False when the step leaves the loop (or the tween
+    // has not started), so GotoElapsed must take it.
+    bool StepWithinLoop(float step) {
+        if (!m_started) return false;
+        const float local = m_local + step;
+        if (!(local < m_duration)) return false;
+        m_local = local;
+        Render(local, m_loopIndex);
+        return true;
+    }
     void GotoElapsed(double e);
     void Fire(const Callback& cb);
     void RunUpdateCallback();
@@ -194,8 +201,8 @@ private:
         Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
     };
 
-    // One cache line: what a tween stepped inside a loop reads (position, clock, target,
-    // flags, ease), so that thousands of them stream through the cache.
+    // First, together: what a tween stepped inside a loop reads (position, clock, target,
+    // flags, ease); the rest is in the pooled cold part.
     float m_local = 0.0f;  // seconds into the current loop
     std::int32_t m_loopIndex = 0;
     float m_duration = 0.0f;

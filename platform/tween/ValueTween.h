@@ -8,6 +8,9 @@
 //   EulerChannel     Euler angles in degrees, each axis the short way round or as given
 //   SlerpChannel     a quaternion to another, the short way round
 //   AxisAddChannel   turns added to a rotation about world or local axes
+//   DeltaChannel     hands out the change since the last step (motion that adds to other motion)
+// The end of a lerp or Euler channel is a value, or (End = EndAt<T>) worked out from the start
+// value when the tween starts.
 // A ValueTween holds one channel; MultiValueTween several that share one timeline.
 
 #include <cmath>
@@ -44,7 +47,19 @@ inline Vector2 Snap(const Vector2& v) { return {Mathf::Round(v.x), Mathf::Round(
 inline Vector3 Snap(const Vector3& v) { return {Mathf::Round(v.x), Mathf::Round(v.y), Mathf::Round(v.z)}; }
 inline Vector4 Snap(const Vector4& v) { return {Mathf::Round(v.x), Mathf::Round(v.y), Mathf::Round(v.z), Mathf::Round(v.w)}; }
 inline Color Snap(const Color& c) { return c; }  // colour channels are fractions: nothing to snap
+template <class T>
+const T& EndFrom(const T& end, const T&) {
+    return end;
+}
+template <class T>
+T EndFrom(const std::function<T(const T&)>& end, const T& start) {
+    return end(start);
+}
 }  // namespace detail
+
+// An end worked out from the value the tween starts from.
+template <class T>
+using EndAt = std::function<T(const T& start)>;
 
 // The turn from one angle to another the short way: never more than half a turn, and exactly
 // half a turn keeps the direction it was asked for (0 to -180 turns backwards).
@@ -58,18 +73,19 @@ inline Vector3 ShortTurn(const Vector3& from, const Vector3& to) {
     return {ShortTurn(from.x, to.x), ShortTurn(from.y, to.y), ShortTurn(from.z, to.z)};
 }
 
-template <class T>
+template <class T, class End = T>
 class LerpChannel final : public Channel {
 public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(T)>;
 
-    LerpChannel(Getter get, Setter set, T end) : m_set(std::move(set)), m_endInput(end), m_get(std::move(get)) {}
+    LerpChannel(Getter get, Setter set, End end) : m_set(std::move(set)), m_endInput(std::move(end)), m_get(std::move(get)) {}
 
     void Startup() override {
         if (m_fromApplied) return;
         m_start = m_get();
-        const T end = m_relative ? m_start + m_endInput : m_endInput;
+        const T endInput = detail::EndFrom(m_endInput, m_start);
+        const T end = m_relative ? m_start + endInput : endInput;
         m_change = end - m_start;
     }
     void Apply(float progress, long long loops) override {
@@ -79,7 +95,8 @@ public:
     }
     void ApplyFrom(bool relative) override {
         const T current = m_get();
-        m_start = relative ? current + m_endInput : m_endInput;
+        const T endInput = detail::EndFrom(m_endInput, current);
+        m_start = relative ? current + endInput : endInput;
         m_change = current - m_start;
         m_fromApplied = true;
         m_set(m_snapping ? detail::Snap(m_start) : m_start);
@@ -98,30 +115,32 @@ private:
     bool m_snapping = false;
     bool m_relative = false;
     bool m_fromApplied = false;
-    T m_endInput;
+    End m_endInput;
     Getter m_get;
 };
 
 // Euler angles. Short way: each axis turns by the smallest angle to the end (never more than
 // 180 degrees); otherwise the angles are interpolated as given, so 0 to 720 turns twice.
 // Relative tweens always add the angles as given.
-class EulerChannel final : public Channel {
+template <class End = Vector3>
+class BasicEulerChannel final : public Channel {
 public:
     using Getter = std::function<Vector3()>;
     using Setter = std::function<void(Vector3)>;
 
-    EulerChannel(Getter get, Setter set, Vector3 end, bool shortWay)
-        : m_get(std::move(get)), m_set(std::move(set)), m_endInput(end), m_shortWay(shortWay) {}
+    BasicEulerChannel(Getter get, Setter set, End end, bool shortWay)
+        : m_get(std::move(get)), m_set(std::move(set)), m_endInput(std::move(end)), m_shortWay(shortWay) {}
 
     void Startup() override {
         if (m_fromApplied) return;
         m_start = m_get();
+        const Vector3 endInput = detail::EndFrom(m_endInput, m_start);
         if (m_relative) {
-            m_change = m_endInput;
+            m_change = endInput;
         } else if (m_shortWay) {
-            m_change = ShortTurn(m_start, m_endInput);
+            m_change = ShortTurn(m_start, endInput);
         } else {
-            m_change = m_endInput - m_start;
+            m_change = endInput - m_start;
         }
     }
     void Apply(float progress, long long loops) override {
@@ -129,7 +148,8 @@ public:
     }
     void ApplyFrom(bool relative) override {
         const Vector3 current = m_get();
-        m_start = relative ? current + m_endInput : m_endInput;
+        const Vector3 endInput = detail::EndFrom(m_endInput, current);
+        m_start = relative ? current + endInput : endInput;
         m_change = current - m_start;
         m_fromApplied = true;
         m_set(m_start);
@@ -139,13 +159,15 @@ public:
 private:
     Getter m_get;
     Setter m_set;
-    Vector3 m_endInput;
+    End m_endInput;
     Vector3 m_start{};
     Vector3 m_change{};
     bool m_shortWay;
     bool m_relative = false;
     bool m_fromApplied = false;
 };
+
+using EulerChannel = BasicEulerChannel<>;
 
 // From one rotation to another along the shorter arc; relative multiplies the end onto the
 // start. Overshooting eases carry on past the end.
@@ -203,6 +225,25 @@ private:
     Vector3 m_euler;
     bool m_world;
     Quaternion m_start = Quaternion::identity();
+};
+
+// Hands out the change since the last step (of `amount` over the whole tween), so the motion
+// adds to whatever else moves the value.
+class DeltaChannel final : public Channel {
+public:
+    DeltaChannel(std::function<void(Vector3)> apply, Vector3 amount) : m_apply(std::move(apply)), m_amount(amount) {}
+    void Startup() override { m_last = 0.0f; }
+    void Apply(float progress, long long loops) override {
+        const float total = progress + static_cast<float>(loops);
+        const Vector3 delta = m_amount * (total - m_last);
+        m_last = total;
+        m_apply(delta);
+    }
+
+private:
+    std::function<void(Vector3)> m_apply;
+    Vector3 m_amount;
+    float m_last = 0.0f;
 };
 
 // Progress of one loop through the ease, with the direction of yoyo loops.

@@ -8,6 +8,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/CanvasBatcher.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiParts.h"
 #include "platform/ui/UiSystem.h"
 
 namespace platform {
@@ -123,5 +124,10 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() { UiSystem::Remove(UiSystem::Current().canvases, this); }
 
 void Canvas::OnTransformParentChanged() { UpdateRootRect(); }
+
+void Canvas::DescribePart(UiPartRole& role) {
+    UIBehaviour::DescribePart(role);
+    role.canvas = this;
+}
 
 }  // namespace platform

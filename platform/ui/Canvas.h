@@ -51,6 +51,7 @@ public:
     void UpdateRootRect();
 
     void OnEnable() override;
+    void DescribePart(UiPartRole& role) override;
     void OnDisable() override;
     void OnTransformParentChanged() override;
 

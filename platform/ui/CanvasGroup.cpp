@@ -3,6 +3,7 @@
 #include "platform/base/Mathf.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiParts.h"
 
 namespace platform {
 
@@ -65,6 +66,11 @@ float CanvasGroup::CombinedAlpha(const GameObject* go) {
         if (stop) break;
     }
     return a;
+}
+
+void CanvasGroup::DescribePart(UiPartRole& role) {
+    UIBehaviour::DescribePart(role);
+    role.group = this;
 }
 
 }  // namespace platform

@@ -30,6 +30,7 @@ public:
     static float CombinedAlpha(const GameObject* go);
 
     void OnEnable() override;
+    void DescribePart(UiPartRole& role) override;
     void OnDisable() override;
 
 private:

@@ -11,12 +11,11 @@
 #include <vector>
 
 #include "platform/render/Rect.h"
+#include "platform/render/Texture2D.h"
 #include "platform/runtime/Ref.h"
+#include "platform/ui/Font.h"
 
 namespace platform {
-
-class Font;
-class Texture2D;
 
 class FontAtlas {
 public:

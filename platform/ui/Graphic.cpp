@@ -7,6 +7,7 @@
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/UiParts.h"
 #include "platform/ui/UiSystem.h"
 
 namespace platform {
@@ -67,5 +68,10 @@ void Graphic::OnRectTransformDimensionsChange() {
     if (!UiSystem::Current().rebuildingLayout()) SetLayoutDirty();
 }
 void Graphic::OnTransformParentChanged() { SetAllDirty(); }
+
+void Graphic::DescribePart(UiPartRole& role) {
+    UIBehaviour::DescribePart(role);
+    role.graphic = this;
+}
 
 }  // namespace platform

@@ -56,6 +56,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnRectTransformDimensionsChange() override;
+    void DescribePart(UiPartRole& role) override;
     void OnTransformParentChanged() override;
 
 private:

@@ -3,7 +3,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -35,18 +34,8 @@ struct Walk {
     std::vector<Hit> hits;
 };
 
-inline std::uint32_t Bits(float f) {
-    std::uint32_t b;
-    std::memcpy(&b, &f, sizeof b);
-    return b;
-}
-// x == 0 && y == 0 && z == 0 (either sign of zero), as one test.
-inline bool AllZero(float x, float y, float z) { return ((Bits(x) | Bits(y) | Bits(z)) << 1) == 0; }
-// x == 1 && y == 1 && z == 1 (one has a single encoding).
-inline bool AllOne(float x, float y, float z) {
-    constexpr std::uint32_t kOne = 0x3f800000u;
-    return ((Bits(x) ^ kOne) | (Bits(y) ^ kOne) | (Bits(z) ^ kOne)) == 0;
-}
+inline bool AllZero(float x, float y, float z) { return x == 0.0f && y == 0.0f && z == 0.0f; }
+inline bool AllOne(float x, float y, float z) { return x == 1.0f && y == 1.0f && z == 1.0f; }
 
 // The ray in `rt`'s local space, from the ray in its parent's space.
 inline UiRay ToLocal(const Transform* rt, const UiRay& r) {

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/base/Mathf.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/UiParts.h"
 
 namespace platform {
 
@@ -223,6 +225,16 @@ bool Image::IsRaycastLocationValidLocal(const Vector2& local, const Vector2&, co
     float tu = (sr.x + sr.width * u) / static_cast<float>(tex->width());
     float tv = (sr.y + sr.height * v) / static_cast<float>(tex->height());
     return tex->GetPixelBilinear(tu, tv).a >= alphaHitTestMinimumThreshold;
+}
+
+void Image::DescribePart(UiPartRole& role) {
+    Graphic::DescribePart(role);
+    // What follows holds for images as they are; a derived kind may compute its sizes or test
+    // hits in its own way.
+    if (typeid(*this) != typeid(Image)) return;
+    role.image = this;
+    role.reportsStoredSizes = true;
+    role.marksLayoutChanges = true;
 }
 
 }  // namespace platform

@@ -52,6 +52,7 @@ public:
 
     // Gives the rectangle the sprite's size in canvas units (anchors collapsed to a point).
     void SetNativeSize() override;
+    void DescribePart(UiPartRole& role) override;
     // Where the sprite is drawn inside the rectangle, in local space (aspect kept on demand).
     Rect GetDrawingRect(bool shouldPreserveAspect) const;
     // The outline of the filled part inside the drawing rectangle (local space): empty for a

@@ -149,23 +149,9 @@ LayoutSizes Gather(RectTransform* rect, int axis, bool wantMin, bool wantPreferr
 
 }  // namespace
 
-// Sets the pass along one axis for the length of a rebuild step, and puts back the one it
-// interrupted (a controller may rebuild another layout in the middle of ours).
-class LayoutRebuilder::PassScope {
-public:
-    explicit PassScope(int axis) : m_axis(axis), m_was(s_pass[axis]) { s_pass[axis] = ++s_lastPass; }
-    ~PassScope() { s_pass[m_axis] = m_was; }
-    PassScope(const PassScope&) = delete;
-    PassScope& operator=(const PassScope&) = delete;
-
-private:
-    int m_axis;
-    std::uint64_t m_was;
-};
-
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     if (rect == nullptr || rect->IsDestroyed() || rect->gameObject() == nullptr) return;
-    rect->ForgetLayoutSizes();
+    rect->layoutSizes().Forget();
     RectTransform* root = rect;
     while (true) {
         RectTransform* p = root->parentRect();
@@ -183,26 +169,22 @@ void LayoutRebuilder::Rebuild(RectTransform* root) {
     // Sizes set by the rebuild must not queue the same layout again.
     UiSystem::RebuildScope scope(UiSystem::Current());
     {
-        PassScope pass(0);
+        LayoutSizeCache::PassScope pass(0);
         Calculate(root, true);
         Control(root, true);
     }
     {
-        PassScope pass(1);
+        LayoutSizeCache::PassScope pass(1);
         Calculate(root, false);
         Control(root, false);
     }
 }
 
 LayoutSizes LayoutRebuilder::ReadChildSizes(RectTransform* child, int axis) {
-    const std::uint64_t pass = s_pass[axis];
     bool markChanges = false;
     LayoutSizes sizes = Gather(child, axis, true, true, true, &markChanges);
     // Elements that mark every change can be trusted across passes (every mark forgets).
-    if (markChanges)
-        child->keepLayoutSizes(axis, RectTransform::kKeptUntilForgotten, sizes);
-    else if (pass != 0)
-        child->keepLayoutSizes(axis, pass, sizes);
+    child->layoutSizes().Keep(axis, sizes, markChanges);
     return sizes;
 }
 
@@ -211,7 +193,7 @@ bool LayoutRebuilder::ReadIgnoresLayout(RectTransform* child) {
     bool ignore = false;
     for (const auto& e : p.elements)
         if (e.ignorer != nullptr && e.owner->isActiveAndEnabled() && e.ignorer->ignoreLayout()) ignore = true;
-    if (p.ignorersMarkChanges) child->keepIgnoreLayout(ignore);
+    if (p.ignorersMarkChanges) child->layoutSizes().KeepIgnoreLayout(ignore);
     return ignore;
 }
 

@@ -25,24 +25,19 @@ public:
     static LayoutSizes ChildSizes(RectTransform* child, int axis) {
         // The component list is checked first: a changed list drops what was kept.
         child->parts();
-        if (const LayoutSizes* kept = child->keptLayoutSizes(axis, s_pass[axis])) return *kept;
+        if (const LayoutSizes* kept = child->layoutSizes().sizes(axis)) return *kept;
         return ReadChildSizes(child, axis);
     }
     // Whether an enabled element takes the child out of its group's layout.
     static bool IgnoresLayout(RectTransform* child) {
         if (!child->parts().hasIgnorer) return false;
-        if (int kept = child->keptIgnoreLayout(); kept >= 0) return kept != 0;
+        if (int kept = child->layoutSizes().ignoreLayout(); kept >= 0) return kept != 0;
         return ReadIgnoresLayout(child);
     }
 
 private:
-    class PassScope;
     static bool ReadIgnoresLayout(RectTransform* child);
     static LayoutSizes ReadChildSizes(RectTransform* child, int axis);
-    // The layout pass under way along each axis (0: none). A pass number is never reused, so
-    // sizes kept by an earlier or a nested rebuild never pass for this one's.
-    static inline std::uint64_t s_lastPass = 0;
-    static inline std::uint64_t s_pass[2] = {0, 0};
 };
 
 // The layout values of a rect transform as its layout elements report them (the element of

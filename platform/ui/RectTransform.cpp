@@ -2,22 +2,9 @@
 
 #include <typeinfo>
 
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/ICanvasRaycastFilter.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/LayoutGroup.h"
-#include "platform/ui/LayoutInterfaces.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/UIBehaviour.h"
 
 namespace platform {
-
-namespace {
-bool SameBits(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-bool SameBits(const Vector2& a, const Vector2& b) { return a.x == b.x && a.y == b.y; }
-}  // namespace
 
 RectTransform* RectTransform::Create(std::string name, Transform* parent) {
     GameObject* go = GameObject::Create(std::move(name), parent);
@@ -25,19 +12,19 @@ RectTransform* RectTransform::Create(std::string name, Transform* parent) {
 }
 
 void RectTransform::anchorMin(const Vector2& v) {
-    if (SameBits(v, m_anchorMin)) return;
+    if (Vector2::Identical(v, m_anchorMin)) return;
     m_anchorMin = v;
     Refresh();
 }
 
 void RectTransform::anchorMax(const Vector2& v) {
-    if (SameBits(v, m_anchorMax)) return;
+    if (Vector2::Identical(v, m_anchorMax)) return;
     m_anchorMax = v;
     Refresh();
 }
 
 void RectTransform::anchoredPosition(const Vector2& v) {
-    if (SameBits(v, m_anchoredPosition)) return;
+    if (Vector2::Identical(v, m_anchoredPosition)) return;
     m_anchoredPosition = v;
     Refresh();
 }
@@ -56,13 +43,13 @@ void RectTransform::anchoredPosition3D(const Vector3& v) {
 }
 
 void RectTransform::sizeDelta(const Vector2& v) {
-    if (SameBits(v, m_sizeDelta)) return;
+    if (Vector2::Identical(v, m_sizeDelta)) return;
     m_sizeDelta = v;
     Refresh();
 }
 
 void RectTransform::pivot(const Vector2& v) {
-    if (SameBits(v, m_pivot)) return;
+    if (Vector2::Identical(v, m_pivot)) return;
     m_pivot = v;
     Refresh();
 }
@@ -130,13 +117,13 @@ void RectTransform::Refresh() {
     Vector2 parentSize = m_parentRect != nullptr ? m_parentRect->m_rect.size() : Vector2::zero();
     Vector2 size = parentSize * (m_anchorMax - m_anchorMin) + m_sizeDelta;
     Rect r(-m_pivot * size, size);
-    const bool sizeChanged = !SameBits(r.size(), m_rect.size());
-    const bool moved = !SameBits(r.position(), m_rect.position());
+    const bool sizeChanged = !Vector2::Identical(r.size(), m_rect.size());
+    const bool moved = !Vector2::Identical(r.position(), m_rect.position());
     m_rect = r;
     Vector2 ref = AnchorReference();
     Vector3 lp = localPosition();
     Vector3 want(ref.x + m_anchoredPosition.x, ref.y + m_anchoredPosition.y, lp.z);
-    if (!SameBits(want, lp)) {
+    if (!Vector3::Identical(want, lp)) {
         m_syncing = true;
         localPosition(want);
         m_syncing = false;
@@ -170,7 +157,7 @@ void RectTransform::OnPoseChanged() {
     if (m_syncing || gameObject() == nullptr) return;
     Transform* p = parent();
     const bool parentChanged = !m_parentKnown || m_cachedParentAddress != p;
-    if (!parentChanged && SameBits(localPosition(), m_cachedLocal)) return;
+    if (!parentChanged && Vector3::Identical(localPosition(), m_cachedLocal)) return;
     Transform* oldParent = m_cachedParent.get();
     if (parentChanged) {
         m_parentKnown = true;
@@ -178,11 +165,16 @@ void RectTransform::OnPoseChanged() {
         m_cachedParentAddress = p;
         m_parentRect = Of(p);
     }
-    // Someone moved the transform itself (or gave it a new parent): keep where it is now.
-    Vector2 ref = AnchorReference();
-    Vector3 lp = localPosition();
-    m_anchoredPosition = Vector2(lp.x - ref.x, lp.y - ref.y);
-    m_cachedLocal = lp;
+    const bool keepLayout = parentChanged && m_keepLayoutValues;
+    m_keepLayoutValues = false;
+    if (!keepLayout) {
+        // Someone moved the transform itself (or gave it a new parent keeping its world
+        // position): keep where it is now.
+        Vector2 ref = AnchorReference();
+        Vector3 lp = localPosition();
+        m_anchoredPosition = Vector2(lp.x - ref.x, lp.y - ref.y);
+        m_cachedLocal = lp;
+    }
     if (parentChanged) {
         Refresh();
         NotifyParentChanged(oldParent);
@@ -191,42 +183,15 @@ void RectTransform::OnPoseChanged() {
 
 void RectTransform::RefreshParts() {
     m_parts = UiParts();
-    ForgetLayoutSizes();
+    m_layoutSizes.Forget();
     if (gameObject() == nullptr) return;
     m_partsStale = false;
     for (const auto& c : gameObject()->components()) {
         auto* u = dynamic_cast<UIBehaviour*>(c.get());
         if (u == nullptr) continue;
-        // Exact types only: a derived class may override what its base leaves empty.
-        const std::type_info& type = typeid(*u);
-        if (type == typeid(LayoutElement) && m_parts.all.size() < 64)
-            m_parts.ignoresResize |= std::uint64_t{1} << m_parts.all.size();
-        if (dynamic_cast<ILayoutElement*>(u) != nullptr) {
-            if (type != typeid(Image) && type != typeid(Text) && type != typeid(LayoutElement)) m_parts.elementsCalculate = true;
-            if (type != typeid(Image) && type != typeid(LayoutElement) && type != typeid(HorizontalLayoutGroup) &&
-                type != typeid(VerticalLayoutGroup) && type != typeid(GridLayoutGroup))
-                m_parts.elementsMarkChanges = false;
-        }
-        if (dynamic_cast<ILayoutIgnorer*>(u) != nullptr) {
-            m_parts.hasIgnorer = true;
-            if (type != typeid(LayoutElement)) m_parts.ignorersMarkChanges = false;
-        }
-        Image* image = type == typeid(Image) ? static_cast<Image*>(u) : nullptr;
-        m_parts.all.push_back(u);
-        if (auto* g = dynamic_cast<Graphic*>(u); g != nullptr && m_parts.graphic == nullptr) m_parts.graphic = g;
-        if (auto* cv = dynamic_cast<Canvas*>(u)) m_parts.canvases.push_back(cv);
-        if (auto* grp = dynamic_cast<CanvasGroup*>(u)) {
-            m_parts.groups.push_back(grp);
-        } else if (auto* f = dynamic_cast<ICanvasRaycastFilter*>(u)) {
-            m_parts.filters.push_back({u, f, image});
-        }
-        if (auto* e = dynamic_cast<ILayoutElement*>(u)) m_parts.elements.push_back({u, e, dynamic_cast<ILayoutIgnorer*>(u), image});
-        if (auto* lc = dynamic_cast<ILayoutController*>(u)) {
-            const bool sizesSelf = dynamic_cast<ILayoutSelfController*>(u) != nullptr;
-            m_parts.controllers.push_back({u, lc, sizesSelf});
-            if (dynamic_cast<ILayoutGroup*>(u) != nullptr) m_parts.groupControllers.push_back(u);
-            if (sizesSelf) m_parts.selfControllers.push_back(u);
-        }
+        UiPartRole role;
+        u->DescribePart(role);
+        m_parts.Add(u, role);
     }
 }
 

@@ -20,59 +20,12 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Transform.h"
-#include "platform/ui/LayoutInterfaces.h"
+#include "platform/ui/LayoutSizeCache.h"
+#include "platform/ui/UiParts.h"
 
 namespace platform {
 
 class UIBehaviour;
-class Canvas;
-class CanvasGroup;
-class Graphic;
-class Image;
-class ICanvasRaycastFilter;
-class ILayoutController;
-class ILayoutElement;
-class ILayoutIgnorer;
-
-// The interface components of one object, sorted by role (looked up once per change of the
-// object's component list, so the per-frame walks need no type tests).
-struct UiParts {
-    std::vector<UIBehaviour*> all;
-    // Bit i: all[i] is of a type known to do nothing on a new size (it need not be told).
-    std::uint64_t ignoresResize = 0;
-    // Some element computes something when asked for its layout input (for the types known to
-    // report stored or derived values directly, asking is skipped).
-    bool elementsCalculate = false;
-    // Every layout element is of a type that marks its layout whenever what it reports changes
-    // (so what it reported can be kept until then); images only while they have no sprite.
-    bool elementsMarkChanges = true;
-    bool hasIgnorer = false;
-    bool ignorersMarkChanges = true;  // the same for the elements that can opt out of layout
-    Graphic* graphic = nullptr;
-    std::vector<Canvas*> canvases;
-    std::vector<CanvasGroup*> groups;
-    struct Filter {
-        UIBehaviour* owner;
-        ICanvasRaycastFilter* filter;
-        Image* image;  // the same component when it is exactly an image
-    };
-    std::vector<Filter> filters;  // groups excluded
-    struct Element {
-        UIBehaviour* owner;
-        ILayoutElement* element;
-        ILayoutIgnorer* ignorer;  // the same component when it can opt out of layout
-        Image* image;             // the same component when it is exactly an image
-    };
-    std::vector<Element> elements;
-    struct Controller {
-        UIBehaviour* owner;
-        ILayoutController* controller;
-        bool sizesSelf;  // an ILayoutSelfController: runs before the groups of its object
-    };
-    std::vector<Controller> controllers;
-    std::vector<UIBehaviour*> groupControllers;   // layout groups
-    std::vector<UIBehaviour*> selfControllers;    // size fitters
-};
 
 class RectTransform : public Transform {
     PLATFORM_OBJECT(RectTransform, Transform)
@@ -137,28 +90,12 @@ public:
         return OfDerived(t);
     }
 
-    // What its layout elements reported, kept by LayoutRebuilder: the sizes along an axis for
-    // one layout pass (or, with kKeptUntilForgotten, until the next change), and whether they
-    // take it out of layout (-1: not kept).
-    static constexpr std::uint64_t kKeptUntilForgotten = ~std::uint64_t{0};
-    const LayoutSizes* keptLayoutSizes(int axis, std::uint64_t pass) const {
-        const std::uint64_t kept = m_sizesPass[axis];
-        return kept != 0 && (kept == pass || kept == kKeptUntilForgotten) ? &m_keptSizes[axis] : nullptr;
-    }
-    void keepLayoutSizes(int axis, std::uint64_t pass, const LayoutSizes& sizes) {
-        m_keptSizes[axis] = sizes;
-        m_sizesPass[axis] = pass;
-    }
-    int keptIgnoreLayout() const { return m_keptIgnore; }
-    void keepIgnoreLayout(bool ignore) { m_keptIgnore = ignore ? 1 : 0; }
-    // Something its layout elements report may have changed: read them afresh.
-    void ForgetLayoutSizes() {
-        m_sizesPass[0] = m_sizesPass[1] = 0;
-        m_keptIgnore = -1;
-    }
+    // What its layout elements last reported (kept by LayoutRebuilder).
+    LayoutSizeCache& layoutSizes() { return m_layoutSizes; }
 
 protected:
     void OnPoseChanged() override;
+    void OnParentSet(bool worldPositionStays) override { m_keepLayoutValues = !worldPositionStays; }
     void OnComponentsChanged() override { m_partsStale = true; }
 
 private:
@@ -189,10 +126,11 @@ private:
     // The parent last seen, as a plain pointer: the runtime marks the pose changed whenever it
     // gives a transform a new parent, so comparing addresses is enough to see that nothing changed.
     const Transform* m_cachedParentAddress = nullptr;
+    // The next new parent keeps anchoredPosition (the local position follows), as a move that
+    // does not keep the world position asks.
+    bool m_keepLayoutValues = false;
     bool m_partsStale = true;  // the object's component list changed since m_parts was made
-    std::int8_t m_keptIgnore = -1;
-    LayoutSizes m_keptSizes[2];
-    std::uint64_t m_sizesPass[2] = {0, 0};
+    LayoutSizeCache m_layoutSizes;
 
     UiParts m_parts;
     Ref<Transform> m_cachedParent;

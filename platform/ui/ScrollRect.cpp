@@ -12,10 +12,6 @@
 
 namespace platform {
 
-namespace {
-bool SameBits(const Vector2& a, const Vector2& b) { return a.x == b.x && a.y == b.y; }
-}  // namespace
-
 RectTransform* ScrollRect::viewRect() const {
     if (RectTransform* v = viewport.get()) return v;
     return rectTransform();
@@ -133,7 +129,7 @@ void ScrollRect::SetContentAnchoredPosition(const Vector2& position) {
     Vector2 p = position;
     if (!horizontal) p.x = c->anchoredPosition().x;
     if (!vertical) p.y = c->anchoredPosition().y;
-    if (!SameBits(p, c->anchoredPosition())) {
+    if (!Vector2::Identical(p, c->anchoredPosition())) {
         c->anchoredPosition(p);
         UpdateBounds();
     }
@@ -204,7 +200,7 @@ void ScrollRect::LateUpdate() {
     UpdateBounds();
     const float dt = World::Current().time().unscaledDeltaTime;
     Vector2 offset = CalculateOffset(Vector2::zero());
-    if (dt > 0.0f && !m_dragging && (!SameBits(offset, Vector2::zero()) || !SameBits(m_velocity, Vector2::zero()))) {
+    if (dt > 0.0f && !m_dragging && (!Vector2::Identical(offset, Vector2::zero()) || !Vector2::Identical(m_velocity, Vector2::zero()))) {
         Vector2 position = c->anchoredPosition();
         for (int a = 0; a < 2; ++a) {
             if (movementType == MovementType::Elastic && offset[a] != 0.0f) {
@@ -232,9 +228,9 @@ void ScrollRect::LateUpdate() {
         Vector2 newVelocity = (c->anchoredPosition() - m_prevPosition) / dt;
         m_velocity = Vector2::Lerp(m_velocity, newVelocity, dt * 10.0f);
     }
-    if (!m_hasPrev || !SameBits(m_viewMin, m_prevViewMin) || !SameBits(m_viewMax, m_prevViewMax) ||
-        !SameBits(m_contentMin, m_prevContentMin) || !SameBits(m_contentMax, m_prevContentMax) ||
-        !SameBits(c->anchoredPosition(), m_prevPosition)) {
+    if (!m_hasPrev || !Vector2::Identical(m_viewMin, m_prevViewMin) || !Vector2::Identical(m_viewMax, m_prevViewMax) ||
+        !Vector2::Identical(m_contentMin, m_prevContentMin) || !Vector2::Identical(m_contentMax, m_prevContentMax) ||
+        !Vector2::Identical(c->anchoredPosition(), m_prevPosition)) {
         UpdateScrollbars(offset);
         onValueChanged.Invoke(normalizedPosition());
         UpdatePrevData();

@@ -8,15 +8,14 @@
 #include <cstdint>
 
 #include "platform/render/Rect.h"
+#include "platform/runtime/EventList.h"
 #include "platform/runtime/Ref.h"
 #include "platform/ui/EventInterfaces.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/UIBehaviour.h"
-#include "platform/runtime/EventList.h"
 
 namespace platform {
-
-class RectTransform;
-class Scrollbar;
 
 class ScrollRect : public UIBehaviour,
                    public IInitializePotentialDragHandler,

@@ -3,13 +3,12 @@
 // covers. Dragging the handle sets the value; pressing the bar beside it pages toward the
 // pointer, once per frame while held.
 
-#include "platform/runtime/Ref.h"
-#include "platform/ui/Selectable.h"
 #include "platform/runtime/EventList.h"
+#include "platform/runtime/Ref.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 
 namespace platform {
-
-class RectTransform;
 
 class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler, public IInitializePotentialDragHandler {
     PLATFORM_OBJECT(Scrollbar, Selectable)

@@ -1,6 +1,9 @@
 #include "platform/ui/Text.h"
 
+#include <typeinfo>
+
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiParts.h"
 
 namespace platform {
 
@@ -89,6 +92,12 @@ float Text::preferredWidth() const {
 
 float Text::preferredHeight() const {
     return TextGenerator::GetPreferredHeight(m_text, GetGenerationSettings(Vector2(rectTransform()->rect().width, 0.0f)));
+}
+
+void Text::DescribePart(UiPartRole& role) {
+    Graphic::DescribePart(role);
+    // A text as it is reports what its generator measured; a derived kind may compute more.
+    if (typeid(*this) == typeid(Text)) role.reportsStoredSizes = true;
 }
 
 }  // namespace platform

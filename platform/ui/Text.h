@@ -58,6 +58,7 @@ public:
     float preferredHeight() const override;
     float flexibleHeight() const override { return -1.0f; }
     int layoutPriority() const override { return 0; }
+    void DescribePart(UiPartRole& role) override;
 
 private:
     void Changed();

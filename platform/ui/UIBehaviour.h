@@ -7,6 +7,7 @@
 namespace platform {
 
 class RectTransform;
+struct UiPartRole;
 
 class UIBehaviour : public Behaviour {
     PLATFORM_OBJECT(UIBehaviour, Behaviour)
@@ -22,6 +23,10 @@ public:
     virtual void OnTransformChildrenChanged() {}
     // A canvas group above changed a switch (interactable, blocks raycasts).
     virtual void OnCanvasGroupChanged() {}
+
+    // What it is to the interface's walks (drawing, hit tests, layout); asked when its object's
+    // component list changes. A class that adds a role fills it in and asks its base.
+    virtual void DescribePart(UiPartRole& role) { (void)role; }
 };
 
 }  // namespace platform

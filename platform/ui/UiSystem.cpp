@@ -8,6 +8,8 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutRebuilder.h"
+#include "platform/tween/TweenFactory.h"
+#include "platform/tween/ValueTween.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -17,7 +19,6 @@ UiSystem::UiSystem(World& world) {
     world.AddHook(FramePhase::PointerEvents, [] {
         if (EventSystem* events = EventSystem::current()) events->Process();
     }, kPointerEventsOrder);
-    world.AddHook(FramePhase::Tweens, [this] { AdvanceFades(); }, 0);
     world.AddHook(FramePhase::Render, [this] {
         UpdateCanvases();
         RebuildLayouts();
@@ -101,32 +102,25 @@ void UiSystem::StartCrossFade(Graphic* g, const Color& target, float duration, b
         g->canvasRendererColor(to);
         return;
     }
-    Fade f;
-    f.graphic = g;
-    f.from = from;
-    f.to = to;
-    f.duration = duration;
-    f.ignoreTimeScale = ignoreTimeScale;
-    f.useRGB = useRGB;
-    f.useAlpha = useAlpha;
-    m_fades.push_back(f);
+    const Ref<Graphic> graphic(g);
+    // The start is the tint now, as read here; the tween only writes.
+    auto fade = std::make_unique<tween::ValueTween<tween::LerpChannel<Color>>>(
+        [from] { return from; },
+        [graphic](Color c) {
+            if (Graphic* live = graphic.get()) live->canvasRendererColor(c);
+        },
+        to);
+    fade->ease(tween::Ease::Linear);
+    fade->ignoreTimeScale(ignoreTimeScale);
+    m_fades.push_back({graphic, tween::Start(std::move(fade), duration)});
 }
 
 void UiSystem::StopCrossFade(Graphic* g) {
-    std::erase_if(m_fades, [g](const Fade& f) { return f.graphic.get() == g || !f.graphic; });
-}
-
-void UiSystem::AdvanceFades() {
-    if (m_fades.empty()) return;
-    const auto& time = World::Current().time();
-    for (auto& f : m_fades) {
-        Graphic* g = f.graphic.get();
-        if (g == nullptr) continue;
-        f.elapsed += f.ignoreTimeScale ? time.unscaledDeltaTime : time.deltaTime;
-        float t = std::min(1.0f, f.elapsed / f.duration);
-        g->canvasRendererColor(Color::Lerp(f.from, f.to, t));
-    }
-    std::erase_if(m_fades, [](const Fade& f) { return !f.graphic || f.elapsed >= f.duration; });
+    std::erase_if(m_fades, [g](const Fade& f) {
+        if (f.graphic.get() != g && f.graphic && f.tween) return false;
+        f.tween.Kill();
+        return true;
+    });
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include "platform/base/Color.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/World.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace platform {
 
@@ -75,7 +76,8 @@ public:
     // Screen-space canvases and their scalers follow the screen now.
     void UpdateCanvases();
 
-    // Colour of a graphic's renderer tint moving to `target` over `duration` seconds.
+    // Colour of a graphic's renderer tint moving to `target` over `duration` seconds, linearly,
+    // on the tween core (a tween of no target, so killing a graphic's own tweens leaves it be).
     void StartCrossFade(Graphic* g, const Color& target, float duration, bool ignoreTimeScale, bool useRGB, bool useAlpha);
     void StopCrossFade(Graphic* g);
 
@@ -89,14 +91,8 @@ private:
 
     struct Fade {
         Ref<Graphic> graphic;
-        Color from, to;
-        float duration = 0.0f;
-        float elapsed = 0.0f;
-        bool ignoreTimeScale = true;
-        bool useRGB = true;
-        bool useAlpha = true;
+        tween::Tween tween;
     };
-    void AdvanceFades();
 
     std::vector<Ref<RectTransform>> m_layoutQueue;
     std::vector<Fade> m_fades;

@@ -1,9 +1,10 @@
-// level-gen <assets folder>
+// level-gen <assets folder> [routes folder]
 // Writes the game scene and its screens, the loading scene and the level templates from the
 // vehicles' one source (Resources/Vehicles/*.json, copied into each level):
 //   Scenes/LevelAll.json
 //   Resources/UI_Pause.json, Resources/UI_Win.json, Resources/UI_Lose.json
-//   Resources/Level/Level1.json, Resources/Level/Level2.json
+//   Resources/Level/Level1.json to Level24.json, and with a routes folder the autopilot's
+//   route through each level, <routes>/Level<N>.json
 //   Materials/Level/*.json, Meshes/Arrow.obj, Meshes/Cone.obj
 //   the machines and hazard pieces (Machines.h), from the same vehicles
 // The same vehicles give the same files, so a changed vehicle is picked up by running it again.
@@ -19,8 +20,8 @@
 #include "tools/levelgen/Screens.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: level-gen <assets folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: level-gen <assets folder> [routes folder]\n");
         return 2;
     }
     const std::filesystem::path assets(argv[1]);
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
         levelgen::WriteGameScene(assets);
         levelgen::WriteScreens(assets);
         levelgen::WriteMachines(assets);
-        levelgen::WriteLevels(assets);
+        levelgen::WriteLevels(assets, argc == 3 ? std::filesystem::path(argv[2]) : std::filesystem::path());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "level-gen: %s\n", e.what());
         return 1;

@@ -9,7 +9,9 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Time.h"
 #include "platform/tween/UiShortcuts.h"
-#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/ui/LayoutElement.h"
 #include "ui/scroll/ScrollRectAdjust.h"
 
 using namespace platform;

@@ -9,7 +9,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/tween/SeqTween.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Scrollbar.h"  // before ScrollRect.h, whose inline accessors need it
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "ui/scroll/IPageStepper.h"

@@ -8,6 +8,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/ObjectLog.h"
 #include "platform/runtime/Time.h"
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 
 using namespace platform;
 

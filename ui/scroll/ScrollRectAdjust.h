@@ -9,10 +9,12 @@
 #include "platform/runtime/EventList.h"
 #include "platform/runtime/Ref.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Scrollbar.h"  // before ScrollRect.h, whose inline accessors need it
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 
 class ScrollRectAdjust : public platform::Behaviour {
     PLATFORM_OBJECT(ScrollRectAdjust, platform::Behaviour)

@@ -17,6 +17,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/VehicleController.h"
 #include "platform/render/Camera.h"
+#include "platform/runtime/GameObject.h"
 #include "platform/runtime/Transform.h"
 #include "platform/sprite2d/ClickableItem.h"
 #include "platform/sprite2d/SpriteButton.h"
@@ -30,6 +31,7 @@ constexpr int kWheelFinger = 1;
 constexpr int kGasFinger = 2;
 constexpr int kBrakeFinger = 3;
 constexpr int kSelectorFinger = 4;
+constexpr int kPressFinger = 5;
 constexpr float kWheelGrip = 80.0f;  // pixels from the wheel's centre
 }  // namespace
 
@@ -44,9 +46,11 @@ std::vector<RouteLeg> LoadRoute(int level) {
     std::vector<RouteLeg> legs;
     for (const auto& l : j.value("legs", nlohmann::json::array())) {
         RouteLeg leg;
+        leg.stage = l.value("stage", 0);
         leg.reverse = l.value("reverse", false);
         leg.speed = l.value("speed", 5.0f);
-        for (const auto& p : l.at("points")) leg.points.emplace_back(p[0].get<float>(), p[1].get<float>());
+        leg.press = l.value("press", "");
+        for (const auto& p : l.value("points", nlohmann::json::array())) leg.points.emplace_back(p[0].get<float>(), p[1].get<float>());
         if (l.contains("stopAt")) {
             leg.stops = true;
             leg.stopAt = Vector2(l["stopAt"][0].get<float>(), l["stopAt"][1].get<float>());
@@ -70,6 +74,7 @@ Autopilot::Controls Autopilot::Decide() {
     if (finished()) return stop;
     Car* c = car.get();
     const RouteLeg& leg = legs[m_leg];
+    if (leg.stage != 0 && MyGameManager::GetInstance()->targetIndex != leg.stage) return stop;
     Transform* t = c->transform();
     const Vector3 pos = t->position();
     const Vector2 here(pos.x, pos.z);
@@ -125,7 +130,8 @@ void Autopilot::ThroughCar(const Controls& c) {
 }
 
 Vector2 Autopilot::OnScreen(const Component* c) const {
-    const PanCtrl* wheel = touches->pan.get();
+    const UI_Game* ui = UI_Game::instance.get();
+    const PanCtrl* wheel = ui != nullptr ? ui->pan.get() : nullptr;
     const Camera* cam = wheel != nullptr ? wheel->UIcamera.get() : nullptr;
     if (cam == nullptr || c == nullptr) return Vector2();
     const Vector3 s = cam->WorldToScreenPoint(c->transform()->position());
@@ -175,11 +181,42 @@ void Autopilot::ThroughTouches(const Controls& c) {
     TouchMove(kWheelFinger, fingerAt());
 }
 
+void Autopilot::Press(const RouteLeg& leg, bool control) {
+    using namespace platform::testing;
+    GameObject* button = GameObject::Find(leg.press);
+    if (button == nullptr) {
+        ADD_FAILURE() << "no button " << leg.press;
+        ++m_leg;
+        return;
+    }
+    const Vector2 at = OnScreen(button->transform());
+    if (m_pressStep == 0 && control) {
+        TouchBegin(kPressFinger, at);
+        m_pressStep = 1;
+    } else if (m_pressStep == 1) {
+        TouchEnd(kPressFinger, at);
+        m_pressStep = 2;
+    } else if (m_pressStep == 2 && !control) {
+        // The machine has the controls; the next leg waits until it hands them back.
+        m_pressStep = 0;
+        ++m_leg;
+        m_point = 0;
+    }
+}
+
 void Autopilot::LateUpdate() {
+    // The display hands the controls to the next vehicle between stages.
+    if (UI_Game* ui = UI_Game::instance.get())
+        if (ui->carTarget && ui->carTarget.get() != car.get()) car = ui->carTarget;
     Car* c = car.get();
     if (c == nullptr) return;
     // The display's gas pedal does nothing while the game holds control.
     const bool control = MyGameManager::GetInstance()->isCanControll;
+    if (!finished() && !legs[m_leg].press.empty()) {
+        Press(legs[m_leg], control);
+        if (!touches) ThroughCar(Controls{});
+        return;
+    }
     const Controls controls = control ? Decide() : Controls{};
     if (touches)
         ThroughTouches(controls);

@@ -6,10 +6,15 @@
 // frame, so its steer is the one the vehicle takes, and it lets go whenever the game takes
 // control away (a scripted stage, the win).
 //
-// Routes are data files beside this one (routes/Level<N>.json):
-//   {"legs": [{"reverse": false, "speed": 6, "points": [[x, z], ...]},
-//             {"reverse": true, "speed": 2, "points": [...], "stopAt": [x, z]}]}
-// A leg's last point ends it (or, with stopAt, the vehicle stops with its origin there).
+// Routes are data files beside this one (routes/Level<N>.json, written by level-gen with the
+// levels):
+//   {"legs": [{"stage": 1, "reverse": false, "speed": 6, "points": [[x, z], ...]},
+//             {"stage": 1, "reverse": true, "speed": 2, "points": [...], "stopAt": [x, z]}]}
+// A leg's last point ends it (or, with stopAt, the vehicle stops with its origin there). A leg
+// {"press": "<button>"} taps that button of the display (a machine's control) and waits
+// until the game has taken control and given it back. A leg
+// of a stage waits, braked, until the level has moved on to that stage (its target number),
+// and is driven with whichever vehicle the display drives then.
 //
 // With `touches` set it writes nothing itself: it plays a player's fingers on the display
 // instead (one finger turning the wheel, one on each pedal, taps on the drive and reverse
@@ -28,11 +33,13 @@ class UI_Game;
 namespace game_testing {
 
 struct RouteLeg {
+    int stage = 0;  // 0: any
     bool reverse = false;
     float speed = 5.0f;
     std::vector<platform::Vector2> points;
     bool stops = false;
     platform::Vector2 stopAt;
+    std::string press;  // a button of the display to tap instead of driving
 };
 
 // The route of a level from its data file; empty (with a test failure) when unreadable.
@@ -61,6 +68,8 @@ private:
     Controls Decide();
     void ThroughCar(const Controls& c);
     void ThroughTouches(const Controls& c);
+    // The press leg: finger down, finger up, then the machine takes control.
+    void Press(const RouteLeg& leg, bool control);
     // Where a display object is on the screen, in pixels.
     platform::Vector2 OnScreen(const platform::Component* c) const;
 
@@ -72,6 +81,7 @@ private:
     bool m_gasHeld = false;
     bool m_brakeHeld = false;
     int m_tapFinger = 0;  // 0: none; else the finger tapping a selector, lifted the next frame
+    int m_pressStep = 0;  // of a press leg: 0 before, 1 finger down, 2 lifted
     bool m_reverseSelected = false;
 };
 

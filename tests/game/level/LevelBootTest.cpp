@@ -51,8 +51,8 @@ TEST_F(LevelBoot, TheFirstFramePlaysTheMusicHidesTheBarsAndSelectsDrive) {
 }
 
 TEST_F(LevelBoot, AMissingLevelTemplateGoesBackToTheLevelSelect) {
-    OpenLevel(23);  // there is no template of level 23 yet
-    EXPECT_TRUE(t.log().Contains("there is no level template at the resource path \"Level/Level23\"", LogLevel::Error));
+    OpenLevel(25);  // the game has 24 levels
+    EXPECT_TRUE(t.log().Contains("there is no level template at the resource path \"Level/Level25\"", LogLevel::Error));
     EXPECT_EQ(Game()->loadingSceneName, "LevelSelect");
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Loading");
 }

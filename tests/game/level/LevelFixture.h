@@ -47,7 +47,9 @@ inline UI_Win* DriveUntilWin(platform::testing::TestWorld& t, const Autopilot& p
         if (UI_Win* win = platform::FindObjectOfType<UI_Win>()) return win;
         if (MyGameManager::GetInstance()->isLose) break;
     }
-    ADD_FAILURE() << "no win: " << pilot.where() << ", lost " << MyGameManager::GetInstance()->isLose;
+    const MyGameManager* gm = MyGameManager::GetInstance();
+    ADD_FAILURE() << "no win: " << pilot.where() << ", stage " << gm->targetIndex << " of " << gm->targetCount << ", lost "
+                  << gm->isLose;
     return nullptr;
 }
 

@@ -84,5 +84,62 @@ TEST_F(LevelShot, LoseScreenOverLevelOne) {
     Shot("level-1-lose");
 }
 
+// The machines at work where the levels put them: the digger swung over the truck it loads
+// (level 4, once it has parked by the pile; on level 3, laid out the other way round, it swings
+// left), and the dump truck tipping into the skip (level 5, once the loader has filled it and it
+// has backed into the tip).
+struct MachineMoment {
+    int level;
+    int takeovers;  // times the game takes the controls before the picture
+    float after;    // seconds after the last of them
+    const char* name;
+    const char* label;
+};
+
+class MachineShot : public LevelShot, public ::testing::WithParamInterface<MachineMoment> {};
+
+TEST_P(MachineShot, ShowsTheMachineAtWork) {
+    if (!window) return;
+    const MachineMoment m = GetParam();
+    Car* car = EnterLevel(t, m.level);
+    ASSERT_NE(car, nullptr);
+    Undrawn();
+    Autopilot* pilot = StartAutopilot(car, m.level);
+    int takeovers = m.takeovers;
+    bool control = true;
+    for (int i = 0; i < 20000 && takeovers > 0; ++i) {
+        t.Step(0.02f);
+        const bool now = MyGameManager::GetInstance()->isCanControll;
+        if (control && !now) --takeovers;
+        control = now;
+    }
+    ASSERT_EQ(takeovers, 0) << pilot->where();
+    PhysicsSeconds(t, m.after);
+    Shot(m.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MachineShot,
+                         ::testing::Values(MachineMoment{4, 1, 11.0f, "level-4-loading", "DiggerLoadingTheTruck"},
+                                           MachineMoment{3, 1, 11.0f, "level-3-loading", "DiggerSwingingLeftToTheTruck"},
+                                           MachineMoment{5, 1, 6.0f, "level-5-loaded", "LoaderFillingTheTruck"},
+                                           MachineMoment{5, 2, 1.4f, "level-5-tipping", "TruckTippingIntoTheSkip"}),
+                         [](const ::testing::TestParamInfo<MachineMoment>& info) { return std::string(info.param.label); });
+
+// Each level as it opens, behind the chase camera of the vehicle that drives first.
+class LevelStartShot : public LevelShot, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LevelStartShot, ShowsTheYardFromTheChaseCamera) {
+    if (!window) return;
+    const int level = GetParam();
+    ASSERT_NE(EnterLevel(t, level), nullptr);
+    PhysicsSeconds(t, 1.0f);
+    Texture2D* start = Shot("level-" + std::to_string(level));
+    const Color sky = start->GetPixel(kShotWidth / 2, kShotHeight - 4);
+    EXPECT_GT(sky.b, sky.r);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelStartShot, ::testing::Range(2, 25),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
 }  // namespace
 }  // namespace game_testing

@@ -1,6 +1,7 @@
 // The whole road of a level, headless: from the loading scene into the game scene, driven by
-// the autopilot along the level's route into its space, graded, won, and the progress kept in
-// the game's store across a restart of the game.
+// the autopilot along the level's route into its spaces stage by stage (the machines doing
+// their part between), graded, won, and the progress kept in the game's store across a
+// restart of the game. Every level is played to its win.
 
 #include <gtest/gtest.h>
 
@@ -60,11 +61,28 @@ TEST_F(PlayThrough, LevelOneIsWonByTouchesAlone) {
     EXPECT_TRUE(t.log().Contains("Gas Down"));
 }
 
-TEST_F(PlayThrough, LevelTwoIsWon) {
-    ASSERT_NE(DriveToWin(2, 120.0f), nullptr);
+class EveryLevel : public LevelTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryLevel, IsWonWithAStarAndTheNextRunFindsTheNextLevelUnlocked) {
+    const int level = GetParam();
+    StoreFile file;
+    PlayerPrefs::SetStore(KeyValueStore::Open(file.path()));
+    PlayerPrefs::SetInt("level", level);
+    // Within the level's own time limit; the finale of a parking win runs on after it.
+    ASSERT_NE(DriveToWin(level, 450.0f), nullptr) << "level " << level;
+    EXPECT_GE(Game()->curLevelGainStarNum, 1);
+    // Won in the last space, not short of it.
+    EXPECT_GE(Game()->targetIndex, Game()->targetCount);
     Steps(60);
-    EXPECT_GE(PlayerPrefs::GetInt("levelGainStar2"), 1);
+    PlayerPrefs::SetStore(nullptr);
+
+    auto nextRun = KeyValueStore::Open(file.path());
+    EXPECT_EQ(nextRun->GetInt("level"), level + 1);
+    EXPECT_GE(nextRun->GetInt("levelGainStar" + std::to_string(level)), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::Range(1, 25),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace game_testing

@@ -15,6 +15,8 @@
 #include "platform/testing/TestWorld.h"
 #include "platform/tween/NamedTween.h"
 #include "platform/tween/TweenTypes.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTypes.h"
 
 namespace platform::named {
 namespace {
@@ -124,6 +126,27 @@ TEST_F(NamedTweenTest, ByAndAddFormsAddToOtherMotion) {
     ScaleAdd(go, Hash{{"amount", Vector3(1, 1, 1)}, {"time", 0.5f}});
     Run(0.5f);
     ExpectNear(tr->localScale(), {2, 5, 3});
+}
+
+// An object that swaps its plain transform for a rect transform while its tweens run: the
+// tweens held the old transform, which is gone, and leave the new one alone.
+TEST(NamedTweenTransformSwap, TweensOfASwappedTransformLeaveTheNewOneAlone) {
+    TestWorld world{[] {
+        RegisterTweenTypes();
+        RegisterUiTypes();
+    }};
+    GameObject* panel = GameObject::Create("panel");
+    MoveTo(panel, Hash{{"x", 5}, {"time", 1}});
+    MoveBy(panel, Hash{{"amount", Vector3(0, 2, 0)}, {"time", 1}});
+    RotateTo(panel, Hash{{"z", 90}, {"time", 1}});
+    world.StepSeconds(0.25f, 0.125f);
+    auto* rect = panel->ReplaceTransform<RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    const Vector3 placed = rect->localPosition();
+    const Vector3 turned = rect->localEulerAngles();
+    world.StepSeconds(1.0f, 0.125f);
+    EXPECT_TRUE(testsupport::Near(rect->localPosition(), placed, 1e-4f));
+    EXPECT_TRUE(testsupport::Near(rect->localEulerAngles(), turned, 1e-4f));
 }
 
 TEST_F(NamedTweenTest, CompletionCallsTheMethodByNameWithItsArgument) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace platform::uitest {
 namespace {

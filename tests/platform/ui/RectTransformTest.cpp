@@ -126,6 +126,33 @@ TEST_F(UiFixture, ReparentingKeepsTheWorldPositionOrTheLocalOne) {
     EXPECT_FLOAT_EQ(item->position().x, -190);
 }
 
+// Without the world position kept, an element moved to a parent of another size stays where its
+// layout values put it in the new parent: the same anchored position and size delta.
+TEST_F(UiFixture, ReparentingWithoutTheWorldPositionKeepsTheLayoutValues) {
+    RectTransform* small = Element("small", nullptr, {-200, 0}, {100, 100});
+    RectTransform* large = Element("large", nullptr, {200, 0}, {300, 200});
+    RectTransform* corner = Element("corner", small, {10, 20}, {30, 30});
+    corner->anchorMin({0, 0});
+    corner->anchorMax({0, 0});
+    corner->pivot({0, 0});
+    RectTransform* fill = Element("fill", small, {0, 0}, {-10, -10});
+    fill->anchorMin({0, 0});
+    fill->anchorMax({1, 1});
+
+    corner->SetParent(large, false);
+    fill->SetParent(large, false);
+
+    ExpectVec(corner->anchoredPosition(), 10, 20);
+    ExpectVec(corner->sizeDelta(), 30, 30);
+    ExpectVec(corner->localPosition(), -150 + 10, -100 + 20);
+    ExpectVec(fill->anchoredPosition(), 0, 0);
+    ExpectVec(fill->sizeDelta(), -10, -10);
+    ExpectRect(fill->rect(), -145, -95, 290, 190);
+    // A later move of the transform itself still re-derives the anchored position.
+    corner->localPosition(Vector3(-100, -50, 0));
+    ExpectVec(corner->anchoredPosition(), 50, 50);
+}
+
 TEST_F(UiFixture, AddingAnInterfaceComponentGivesAPlainObjectARectTransform) {
     GameObject* go = GameObject::Create("plain", canvasRect());
     EXPECT_EQ(dynamic_cast<RectTransform*>(go->transform()), nullptr);

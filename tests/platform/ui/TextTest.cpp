@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "platform/render/AssetStore.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
 
 namespace platform::uitest {

@@ -6,9 +6,10 @@
 
 #include "core/TimeManager.h"
 #include "platform/device/InputTesting.h"
-#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "ui/PiecesFixture.h"
 #include "ui/scroll/EmptyTouchAutoActionDeal.h"
 #include "ui/scroll/IPageStepper.h"

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/LayoutGroup.h"
-#include "platform/ui/Scrollbar.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "support/MathAssertions.h"
 #include "ui/PiecesFixture.h"
 #include "ui/scroll/ScrollRectAdjust.h"
