@@ -9,7 +9,11 @@
 #include "platform/runtime/Instantiate.h"
 #include "platform/runtime/Transform.h"
 #include "platform/tween/SeqTween.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
 
