@@ -12,6 +12,7 @@
 #include "app/Display.h"
 #include "app/Options.h"
 #include "core/BuildSettings.h"
+#include "platform/net/WebRequest.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/backend/SdlMixerBackend.h"
 #include "platform/base/Application.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     settings.dataPath = options.assets;
     Application::Configure(settings);
     if (!BuildSettings::Load((std::filesystem::path(options.assets) / "Settings.json").string())) return 1;
+    platform::WebRequestSystem::TrustCertificateFile(BuildSettings::Current().promotionTrustFile);
 
     RegisterAllTypes();
     // What the game counts is kept beside its saved progress; links open in the system's browser.

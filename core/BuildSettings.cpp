@@ -31,6 +31,7 @@ constexpr Key kKeys[] = {
     {"promotionPort", nullptr, &BuildSettings::promotionPort},
     {"promotionAppKey", &BuildSettings::promotionAppKey},
     {"promotionSecret", &BuildSettings::promotionSecret},
+    {"promotionTrustFile", &BuildSettings::promotionTrustFile},
     {"androidStoreHost", &BuildSettings::androidStoreHost},
     {"iosStoreHost", &BuildSettings::iosStoreHost},
     {"shareLink", &BuildSettings::shareLink},

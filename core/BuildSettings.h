@@ -20,6 +20,9 @@ struct BuildSettings {
     int promotionPort = 8090;
     std::string promotionAppKey = "7c3f9a2e58b14d06e1a7c9f3b25d8e40";
     std::string promotionSecret;
+    // Certificates (a PEM file) trusted in place of the system's, for a promotion service run on
+    // this machine with a certificate of its own; empty: the system's store.
+    std::string promotionTrustFile;
     // The web hosts of the two stores (publisher pages, store links) and the share page link.
     std::string androidStoreHost;
     std::string iosStoreHost;

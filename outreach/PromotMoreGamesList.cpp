@@ -1,65 +1,187 @@
 #include "outreach/PromotMoreGamesList.h"
 
+#include <algorithm>
 #include <exception>
-#include <string>
 
-#include "platform/base/Format.h"
-#include "platform/base/Log.h"
+#include "core/TimeFreezer.h"
+#include "outreach/OutreachManagers.h"
+#include "outreach/PromotCanvasOrientation.h"
+#include "outreach/PromotDebug.h"
+#include "platform/base/Application.h"
+#include "platform/runtime/Instantiate.h"
+#include "platform/runtime/Resources.h"
+#include "platform/runtime/Time.h"
+#include "platform/ui/Text.h"
+
+using namespace platform;
 
 namespace Outreach {
 
 PromotMoreGamesList* PromotMoreGamesList::Instance() {
-    if (!s_instance) {
-        s_instance = std::make_unique<PromotMoreGamesList>();
-        platform::Log::Info("PromotMoreGamesList: made (no games until the promotion service answers)");
+    if (PromotMoreGamesList* page = _instance.get(); page != nullptr && !page->destroying() && !page->IsDestroyPending()) return page;
+    _instance.Reset();
+    auto* templ = Resources::Load<GameObject>(GetTargetName());
+    GameObject* copy = templ != nullptr ? Instantiate(templ) : nullptr;
+    PromotMoreGamesList* page = copy != nullptr ? copy->GetComponent<PromotMoreGamesList>() : nullptr;
+    if (page == nullptr) {
+        PromotDebug::LogError("PromotMoreGamesList: no template with its page at the resource path \"PromotMoreGamesList\"");
+        if (copy != nullptr) Object::Destroy(copy);
+        return nullptr;
     }
-    return s_instance.get();
+    Object::DontDestroyOnLoad(copy);
+    _instance = page;
+    RenameInstance();
+    PromotDebug::PrintMessage("PromotMoreGamesList: made");
+    return page;
 }
 
-void PromotMoreGamesList::ResetStatics() { s_instance.reset(); }
+void PromotMoreGamesList::RenameInstance() {
+    if (PromotMoreGamesList* page = _instance.get()) page->gameObject()->name(GetTargetName());
+}
 
-void PromotMoreGamesList::InitWithCheckTimeout() { InitWithCheckTimeout(defaultMaxTimeout); }
+void PromotMoreGamesList::ResetStatics() {
+    _instance.Reset();
+    cachePreReadyToShow = false;
+    minWaitForInit = 2.0f;
+}
+
+bool PromotMoreGamesList::readyToShow() {
+    if (!_readyToShow && !CheckWaitTime()) CheckGameListReadyToShow();
+    return _readyToShow;
+}
+
+void PromotMoreGamesList::readyToShow(bool value) {
+    _readyToShow = value;
+    if (value) cachePreReadyToShow = true;
+}
+
+bool PromotMoreGamesList::CheckWaitTime() {
+    if (minWaitForInit < 0.0f) return false;
+    minWaitForInit -= Time::unscaledDeltaTime();
+    return true;
+}
+
+float PromotMoreGamesList::TimeValue() { return Time::realtimeSinceStartup(); }
+
+bool PromotMoreGamesList::InShowingPromotMoregameList() const {
+    return gameObject()->activeInHierarchy() && rootItem && rootItem->activeInHierarchy();
+}
+
+bool PromotMoreGamesList::CheckGameListReadyToShow() {
+    OutreachManagers* manager = OutreachManagers::Instance();
+    bool ready = false;
+    if (manager != nullptr && manager->hasLoadPromotGameList()) {
+        ready = cachePreReadyToShow || CheckGameResouceReadyCondition();
+    } else {
+        cachePreReadyToShow = false;
+    }
+    readyToShow(ready);
+    return ready;
+}
+
+bool PromotMoreGamesList::CheckGameResouceReadyCondition() {
+    if (!requireResourceReady) return true;
+    OutreachManagers* manager = OutreachManagers::Instance();
+    if (manager == nullptr) return false;
+    const int count = manager->promotGamesCount();
+    const auto& configs = PromotCanvasOrientation::screenOrientation() == ScreenOrientation::LandscapeLeft ? landscapeResourceReadyConfig
+                                                                                                          : portraitResourceReadyConfig;
+    for (const auto& config : configs) {
+        if (config.gameCount <= 0 || config.resourceTypes.empty()) continue;
+        if (!manager->IsPromotResourceReady(std::min(config.gameCount, count), config.resourceTypes)) return false;
+    }
+    return true;
+}
 
 void PromotMoreGamesList::InitWithCheckTimeout(float maxTimeoutDuratio) {
+    inCheckShowTimeoutCondition = maxTimeoutDuratio > 0.0f;
     currentMaxTimeout = maxTimeoutDuratio;
-    m_showing = false;
-    platform::Log::Info("PromotMoreGamesList.InitWithCheckTimeout -> " + platform::Format::ToString(maxTimeoutDuratio));
+    startCheckTime = TimeValue();
+    PromotDebug::PrintMessage("PromotMoreGamesList.InitWithCheckTimeout -> " + std::to_string(static_cast<int>(maxTimeoutDuratio)));
+    CheckGameListReadyToShow();
+    waitForOtherAction = true;
+    if (GameObject* root = rootItem.get()) root->SetActive(false);
+    gameObject()->SetActive(inCheckShowTimeoutCondition);
 }
 
 void PromotMoreGamesList::ShowAndCheck(Callback showSuccessCallback, Callback showFailCallback, bool forceTimeOut) {
-    m_showSuccessCallback = std::move(showSuccessCallback);
-    m_showFailCallback = std::move(showFailCallback);
-    if (m_readyToShow)
-        DisplayGameList();
-    else
-        CloseGameList();
-}
-
-void PromotMoreGamesList::ShowAndCheckAfterTimeout(Callback showSuccessCallback, Callback showFailCallback) {
-    ShowAndCheck(std::move(showSuccessCallback), std::move(showFailCallback), false);
-}
-
-void PromotMoreGamesList::ShowAndCheckRightNow(Callback showSuccessCallback, Callback showFailCallback) {
-    ShowAndCheck(std::move(showSuccessCallback), std::move(showFailCallback), true);
+    _showSuccessCallback = std::move(showSuccessCallback);
+    _showFailCallback = std::move(showFailCallback);
+    const bool ready = readyToShow();
+    waitForOtherAction = false;
+    if (ready || forceTimeOut) inCheckShowTimeoutCondition = false;
+    if (ready) {
+        if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+        return;
+    }
+    if (GameObject* root = rootItem.get()) root->SetActive(false);
+    gameObject()->SetActive(inCheckShowTimeoutCondition);
+    if (!inCheckShowTimeoutCondition) CloseGameList();
 }
 
 void PromotMoreGamesList::DisplayGameList() {
-    m_showing = true;
-    platform::Log::Info("PromotMoreGamesList: shown");
+    _readyToShow = true;
+    if (GameObject* root = rootItem.get()) root->SetActive(true);
+    gameObject()->SetActive(true);
+    PromotDebug::PrintMessage("PromotMoreGamesList: shown");
 }
 
 void PromotMoreGamesList::CloseGameList() {
-    const bool success = m_readyToShow;
-    Callback taken = success ? std::move(m_showSuccessCallback) : std::move(m_showFailCallback);
-    m_showSuccessCallback = nullptr;
-    m_showFailCallback = nullptr;
-    m_showing = false;
-    if (!taken) return;
-    try {
-        taken();
-    } catch (const std::exception& e) {
-        platform::Log::Error(std::string(" Close Game List") + (success ? " Success" : " Fail ") + " Callback Exception : " + e.what());
+    const bool ready = _readyToShow;
+    Callback taken = ready ? std::move(_showSuccessCallback) : std::move(_showFailCallback);
+    _showSuccessCallback = nullptr;
+    _showFailCallback = nullptr;
+    inCheckShowTimeoutCondition = false;
+    if (taken) {
+        try {
+            taken();
+        } catch (const std::exception& e) {
+            PromotDebug::LogError(std::string(" Close Game List") + (ready ? " Success" : " Fail ") + " Callback Exception : " + e.what());
+        }
     }
+    waitForOtherAction = true;
+    if (TimeFreezer* freezer = timeFreezer.get()) freezer->UnFreezeTime();
+    if (ready && hideItemDelay > 0.0f && gameObject()->activeInHierarchy())
+        StartCoroutine(HideItemsLater(hideItemDelay));
+    else
+        HideItems();
+}
+
+Routine PromotMoreGamesList::HideItemsLater(float seconds) {
+    co_await WaitForSecondsRealtime(seconds);
+    HideItems();
+}
+
+void PromotMoreGamesList::HideItems() {
+    const bool ready = _readyToShow;
+    if (ready) hideItemDelay = 0.0f;
+    if (GameObject* root = rootItem.get()) root->SetActive(false);
+    if (destroyToClose && ready)
+        Object::Destroy(gameObject());
+    else
+        gameObject()->SetActive(false);
+}
+
+void PromotMoreGamesList::Start() {
+    for (const auto& title : gameTitles)
+        if (Text* text = title.get()) text->text(Application::productName());
+}
+
+void PromotMoreGamesList::Update() {
+    CheckWaitTime();
+    if (!_readyToShow) CheckGameListReadyToShow();
+    if (inCheckShowTimeoutCondition) {
+        currentCheckTime = TimeValue();
+        if (_readyToShow || currentCheckTime > startCheckTime + currentMaxTimeout)
+            inCheckShowTimeoutCondition = false;
+        else
+            return;
+    }
+    if (waitForOtherAction) return;
+    if (!_readyToShow)
+        CloseGameList();
+    else if (rootItem && !rootItem->activeSelf())
+        DisplayGameList();
 }
 
 }  // namespace Outreach

@@ -1,53 +1,90 @@
 #pragma once
-// The more-games page: a full-screen list of the makers' games, offered after the splash and in
-// place of an interstitial. A show request answers through two callbacks: the success callback
-// runs when a page that was shown is closed, the failure callback when the page cannot show.
-//
-// Until the promotion service is in, the page is never ready and no readiness wait runs, so a
-// show request fails at once (its failure callback runs once, inside the call) and the splash
-// goes on to the menu without waiting. readyToShow(true) stands for a page whose games have
-// arrived: it then shows on request, and CloseGameList (the page's close control) reports the
-// success.
+// The more-games page: a full-screen list of the makers' promoted games, made once from its
+// stored template and kept across scene loads, shown after the splash and in place of an
+// interstitial. It may only appear once the promoted list (and, when asked, the pictures of the
+// first games) is ready; callers wait for that up to a time-out or ask for an answer at once.
+// The success callback runs when a page that was shown is closed, the failure callback when it
+// cannot show. While shown it holds a freeze lock on the game's time.
 
 #include <functional>
-#include <memory>
+#include <string>
+#include <vector>
+
+#include "outreach/PromotTypes.h"
+#include "platform/runtime/Behaviour.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Ref.h"
+
+class TimeFreezer;
+
+namespace platform {
+class Text;
+}
 
 namespace Outreach {
 
-class PromotMoreGamesList {
+class PromotMoreGamesList : public platform::Behaviour {
+    PLATFORM_OBJECT(PromotMoreGamesList, platform::Behaviour)
 public:
     using Callback = std::function<void()>;
 
+    struct ResourceReadyConfig {
+        int gameCount = 0;
+        std::vector<PromotResourceType> resourceTypes;
+    };
+
+    std::vector<platform::Ref<platform::Text>> gameTitles;
+    bool destroyToClose = true;
+    platform::Ref<TimeFreezer> timeFreezer;
+    float hideItemDelay = 0.5f;
+    platform::Ref<platform::GameObject> rootItem;
+    bool waitForOtherAction = true;
     float defaultMaxTimeout = 10.0f;
     float currentMaxTimeout = 0.0f;
+    bool inCheckShowTimeoutCondition = true;
+    float startCheckTime = 0.0f;
+    float currentCheckTime = 0.0f;
+    bool requireResourceReady = false;
+    std::vector<ResourceReadyConfig> landscapeResourceReadyConfig;
+    std::vector<ResourceReadyConfig> portraitResourceReadyConfig;
+
+    inline static bool cachePreReadyToShow = false;
+    inline static float minWaitForInit = 2.0f;
 
     static PromotMoreGamesList* Instance();
     static const char* GetTargetName() { return "PromotMoreGamesList"; }
-
-    bool readyToShow() const { return m_readyToShow; }
-    void readyToShow(bool value) { m_readyToShow = value; }
-    // The page is on screen.
-    bool InShowingPromotMoregameList() const { return m_showing; }
-
-    void InitWithCheckTimeout();
-    void InitWithCheckTimeout(float maxTimeoutDuratio);
-    // Shows a ready page; otherwise fails at once. Only the latest pair of callbacks is kept.
-    void ShowAndCheck(Callback showSuccessCallback, Callback showFailCallback, bool forceTimeOut);
-    void ShowAndCheckAfterTimeout(Callback showSuccessCallback, Callback showFailCallback);
-    void ShowAndCheckRightNow(Callback showSuccessCallback, Callback showFailCallback);
-    void DisplayGameList();
-    // Closes the page and runs the success callback (the page was ready) or the failure one,
-    // each at most once; what a callback throws is logged and the page closes all the same.
-    void CloseGameList();
-
+    static void RenameInstance();
     static void ResetStatics();
 
+    bool readyToShow();
+    void readyToShow(bool value);
+    static bool CheckWaitTime();
+    static float TimeValue();
+    bool InShowingPromotMoregameList() const;
+    bool CheckGameListReadyToShow();
+    bool CheckGameResouceReadyCondition();
+    void InitWithCheckTimeout() { InitWithCheckTimeout(defaultMaxTimeout); }
+    void InitWithCheckTimeout(float maxTimeoutDuratio);
+    void ShowAndCheck(Callback showSuccessCallback, Callback showFailCallback, bool forceTimeOut);
+    void ShowAndCheckAfterTimeout(Callback showSuccessCallback, Callback showFailCallback) {
+        ShowAndCheck(std::move(showSuccessCallback), std::move(showFailCallback), false);
+    }
+    void ShowAndCheckRightNow(Callback showSuccessCallback, Callback showFailCallback) {
+        ShowAndCheck(std::move(showSuccessCallback), std::move(showFailCallback), true);
+    }
+    void DisplayGameList();
+    void CloseGameList();
+    void HideItems();
+
+    void Start() override;
+    void Update() override;
+
 private:
-    inline static std::unique_ptr<PromotMoreGamesList> s_instance;
-    bool m_readyToShow = false;
-    bool m_showing = false;
-    Callback m_showSuccessCallback;
-    Callback m_showFailCallback;
+    platform::Routine HideItemsLater(float seconds);
+    bool _readyToShow = false;
+    Callback _showSuccessCallback;
+    Callback _showFailCallback;
+    inline static platform::Ref<PromotMoreGamesList> _instance;
 };
 
 }  // namespace Outreach

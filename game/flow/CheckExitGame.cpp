@@ -18,8 +18,8 @@ void CheckExitGame::Update() {
     if (!Input::GetKeyDown(KeyCode::Escape)) return;
     if (SceneLoading::GetCurrentSceneName().find("Loading") != std::string::npos) return;
     if (exitGameInstance) return;
-    if (Outreach::OutreachManagers::Instance()->InShowingPromotMoregames()) return;
-    if (Outreach::PromotMoreGamesList::Instance()->InShowingPromotMoregameList()) return;
+    if (Outreach::OutreachManagers* promotion = Outreach::OutreachManagers::Instance(); promotion && promotion->InShowingPromotMoregames()) return;
+    if (Outreach::PromotMoreGamesList* page = Outreach::PromotMoreGamesList::Instance(); page && page->InShowingPromotMoregameList()) return;
     if (showAdaBeforeDialog) SDKManager::ShowInterstitialAdByCheckAllAdTypes(false, "", true);
     GameObject* dialog = Instantiate(exitGameTemplate.get());
     if (dialog == nullptr) return;

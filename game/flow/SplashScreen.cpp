@@ -21,7 +21,7 @@ bool SplashScreen::hasStartUpBefore() const { return PlayerPrefs::GetInt(prefsKe
 void SplashScreen::hasStartUpBefore(bool value) { PlayerPrefs::SetInt(prefsKey_hasStartUpBefore, value ? 1 : 0); }
 
 void SplashScreen::Start() {
-    Outreach::PromotMoreGamesList::Instance()->InitWithCheckTimeout();
+    if (Outreach::PromotMoreGamesList* page = Outreach::PromotMoreGamesList::Instance()) page->InitWithCheckTimeout();
     if (!hasStartUpBefore()) showPromotMoreGameList = false;
     SDKManager::Instance();
     TimeManager::scale(1.0f);
@@ -131,7 +131,12 @@ Routine SplashScreen::LoadRoutine() {
         co_return;
     }
     Ref<SplashScreen> self(this);
-    Outreach::PromotMoreGamesList::Instance()->ShowAndCheckAfterTimeout(
+    Outreach::PromotMoreGamesList* page = Outreach::PromotMoreGamesList::Instance();
+    if (page == nullptr) {
+        CheckShowAd(true);
+        co_return;
+    }
+    page->ShowAndCheckAfterTimeout(
         [self] {
             // The page was shown and the player has closed it.
             if (SplashScreen* s = self.get()) {

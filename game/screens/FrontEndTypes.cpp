@@ -20,6 +20,7 @@
 #include "game/screens/UI_LevelSelect.h"
 #include "game/screens/UI_Setting.h"
 #include "outreach/OutreachManagers.h"
+#include "outreach/OutreachTypes.h"
 #include "outreach/PromotMoreGamesList.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/animation/Animator.h"
@@ -229,6 +230,6 @@ void RegisterFrontEndTypes(TypeRegistry& r) {
     World::AddStaticReset(&SelectCars::ResetStatics);
     World::AddStaticReset(&LevelInfo::ResetStatics);
     World::AddStaticReset(&SDKManager::ResetStatics);
-    World::AddStaticReset(&Outreach::OutreachManagers::ResetStatics);
+    RegisterOutreachTypes();
     World::AddStaticReset(&Outreach::PromotMoreGamesList::ResetStatics);
 }

@@ -12,6 +12,7 @@
 #include "game/flow/ExitGame.h"
 #include "game/level/LevelFixture.h"
 #include "outreach/OutreachManagers.h"
+#include "outreach/PromotMoregames.h"
 #include "outreach/PromotMoreGamesList.h"
 #include "platform/base/Application.h"
 #include "platform/base/KeyValueStore.h"
@@ -110,7 +111,14 @@ INSTANTIATE_TEST_SUITE_P(
                     SceneManager::RegisterScene("Loading", [](Scene&) { return true; });
                     SceneManager::LoadSceneImmediate("Loading");
                 }},
-        Ignored{"TheMoreGamesWindowShows", [] { Outreach::OutreachManagers::Instance()->moregamesShowing = true; }},
+        Ignored{"TheMoreGamesWindowShows",
+                [] {
+                    // A manager that never starts, so it keeps the window it is given.
+                    GameObject* holder = GameObject::Create("OutreachManagers");
+                    holder->SetActive(false);
+                    auto* manager = holder->AddComponent<Outreach::OutreachManagers>();
+                    manager->currentPromotMoregames = GameObject::Create("PromotMoregames")->AddComponent<Outreach::PromotMoregames>();
+                }},
         Ignored{"TheMoreGamesPageShows",
                 [] {
                     auto* page = Outreach::PromotMoreGamesList::Instance();

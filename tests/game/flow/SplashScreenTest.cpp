@@ -10,6 +10,7 @@
 #include "core/TimeManager.h"
 #include "game/GameFixture.h"
 #include "game/flow/SplashScreen.h"
+#include "outreach/OutreachManagers.h"
 #include "outreach/PromotMoreGamesList.h"
 #include "platform/base/KeyValueStore.h"
 #include "platform/runtime/Find.h"
@@ -94,6 +95,18 @@ protected:
     }
     bool AskedForInterstitial() { return t.log().Contains("SDKManager.ShowInterstitialAdByCheckAllAdTypes"); }
     static void SecondLaunch() { PlayerPrefs::SetInt("hasStartUpBefore", 1); }
+    // A promotion manager that already holds a promoted game (it never starts, so it asks the
+    // promotion service nothing): the more-games page is ready as soon as it looks.
+    static void PromotedGamesArrived() {
+        GameObject* holder = GameObject::Create("OutreachManagers");
+        holder->SetActive(false);
+        Object::DontDestroyOnLoad(holder);
+        auto* manager = holder->AddComponent<Outreach::OutreachManagers>();
+        manager->enablePromot(true);
+        auto game = std::make_shared<Outreach::PromotResponseBodyGameInfoAndResource>();
+        game->game_id = "1";
+        manager->promotGames.push_back(game);
+    }
 };
 
 TEST_F(Splash, BringsUpThePageThenTheAdFacadeThenTheTimeManagerWhenItStarts) {
@@ -105,9 +118,10 @@ TEST_F(Splash, BringsUpThePageThenTheAdFacadeThenTheTimeManagerWhenItStarts) {
     const std::size_t promotion = LineIndex("OutreachManagers: made");
     const std::size_t lines = t.log().Lines().size();
     ASSERT_LT(facade, lines);
+    ASSERT_LT(promotion, lines);
     EXPECT_LT(page, wait);
-    EXPECT_LT(wait, facade);
-    EXPECT_LT(facade, promotion) << "the facade brings up the promotion manager";
+    EXPECT_LT(wait, promotion) << "the page's readiness wait brings up the promotion manager";
+    EXPECT_LT(promotion, facade);
     ASSERT_NE(TimeManager::UnSafeInstance(), nullptr);
     EXPECT_EQ(TimeManager::scale(), 1.0f);
     EXPECT_EQ(Screen()->loading(), nullptr) << "the load starts a moment later";
@@ -176,14 +190,16 @@ TEST_F(Splash, OnTheFirstLaunchWithAFirstStartUpSceneGoesThereAndAsksForNoInters
 TEST_F(Splash, OnALaterLaunchTheFirstStartUpSceneIsPassedBy) {
     SecondLaunch();
     Open(SplashSetup::AskingForAnInterstitial("FirstRun"));
-    Run(3.0f);
+    Run(11.0f);  // the more-games page may take its 10 s to become ready
     EXPECT_EQ(Active(), "Menu");
 }
 
 TEST_F(Splash, WhenThePageIsNotReadyTheNextSceneComesAndTheInterstitialIgnoresThePage) {
     SecondLaunch();
     Open(SplashSetup::AskingForAnInterstitial());
-    Run(3.0f);
+    Run(9.0f);
+    EXPECT_EQ(Active(), "Splash") << "the page has 10 s from the splash's start to become ready";
+    Run(2.0f);
     EXPECT_EQ(Active(), "Menu");
     EXPECT_TRUE(t.log().Contains("ShowInterstitialAdByCheckAllAdTypes -> ignoreMoreGameList True -> menu \"splashscreen\" -> reward in place True"));
 }
@@ -197,7 +213,7 @@ TEST_F(Splash, WithoutThePageOfferTheInterstitialDoesNotIgnoreThePage) {
 
 TEST_F(Splash, AShownPageHoldsTheNextSceneUntilThePlayerClosesIt) {
     SecondLaunch();
-    Outreach::PromotMoreGamesList::Instance()->readyToShow(true);
+    PromotedGamesArrived();
     Open(SplashSetup::AskingForAnInterstitial());
     Run(3.0f);
     auto* page = Outreach::PromotMoreGamesList::Instance();

@@ -181,7 +181,8 @@ TEST(FrontEndPlayThrough, FromTheSplashToLevelTwoAndBackAgainInTheNextRun) {
     }
 
     GameRun next(store.path());
-    ASSERT_TRUE(next.Reach("Conver"));
+    // A later launch offers the more-games page, which waits up to 10 s for the promotion service.
+    ASSERT_TRUE(next.Reach("Conver", 15.0f));
     next.Frames(90);
     EXPECT_EQ(FindObjectOfType<DailyBonusCtrl>(), nullptr) << "today's bonus was collected in the last run";
     ASSERT_TRUE(next.Tap("PLAY"));

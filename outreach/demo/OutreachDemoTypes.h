@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the promotion test panel.
+void RegisterOutreachDemoTypes();
