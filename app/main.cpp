@@ -21,7 +21,7 @@
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/World.h"
 #include "platform/services/AnalyticsService.h"
-#include "platform/services/LinkOpener.h"
+#include "platform/device/LinkOpener.h"
 
 int main(int argc, char** argv) {
     Options options;

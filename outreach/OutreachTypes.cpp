@@ -93,7 +93,7 @@ void RegisterOutreachTypes() {
     using PT = PromotPlatformType;
     r.Enum<PT>("PromotPlatformType", {{"Unknown", int(PT::Unknown)}, {"Android", int(PT::Android)}, {"IOS", int(PT::IOS)},
                                       {"Android_TapTap", int(PT::Android_TapTap)}});
-    r.Enum<PromotBannerType>("PromotBannerType", {{"SmartBanner", 0}, {"Banner", 1}});
+    if (r.FindEnum<PromotBannerType>() == nullptr) r.Enum<PromotBannerType>("PromotBannerType", {{"SmartBanner", 0}, {"Banner", 1}});
     r.Enum<PromotBannerPosition>("PromotBannerPosition", {{"Top", 0}, {"Botton", 1}});
     r.Type<OutreachManagers>()
         .Field("_bundle", &OutreachManagers::_bundle)
@@ -257,5 +257,5 @@ void RegisterOutreachTypes() {
     World::AddStaticReset(&PromotPlatForm::ResetStatics);
     World::AddStaticReset(&OutreachManagers::ResetStatics);
     World::AddStaticReset(&AndroidBridge::Reset);
-    World::AddStaticReset(&LinkOpener::Reset);
+    World::AddStaticReset(&LinkOpener::ClearOpened);
 }

@@ -122,7 +122,7 @@ std::string PromotPlatForm::OpenMarketPage(const std::string& url, PromotPlatfor
     const std::string target = CheckTargetUrl(url, platformType, Application::isEditor());
     if (!target.empty()) {
         PromotDebug::Log("OpenMarketPage:" + target);
-        LinkOpener::Open(target);
+        LinkOpener::OpenURL(target);
     }
     return target;
 }

@@ -3,7 +3,7 @@
 #include "platform/base/Application.h"
 #include "platform/base/KeyValueStore.h"
 #include "platform/base/Log.h"
-#include "platform/services/LinkOpener.h"
+#include "platform/device/LinkOpener.h"
 #include "services/GameLink.h"
 #include "services/PromotionLink.h"
 

@@ -10,7 +10,7 @@
 #include "platform/runtime/ObjectLog.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/Transform.h"
-#include "platform/services/LinkOpener.h"
+#include "platform/device/LinkOpener.h"
 #include "services/MoreGameButton.h"
 #include "services/SDKManager.h"
 

@@ -1,6 +1,6 @@
 #include "services/MoreGameButton.h"
 
-#include "platform/services/LinkOpener.h"
+#include "platform/device/LinkOpener.h"
 #include "platform/tween/SeqTween.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/Button.h"

@@ -1,6 +1,6 @@
 #include "services/PromotionLink.h"
 
-#include "platform/services/LinkOpener.h"
+#include "platform/device/LinkOpener.h"
 
 namespace {
 std::unique_ptr<PromotionLink>& Installed() {

@@ -11,9 +11,11 @@
 #include <memory>
 #include <string>
 
-enum class PromotBannerPosition { Top = 0, Botton = 1 };
-// Shared with the network banner's options.
-enum class PromotBannerType { SmartBanner = 0, Banner = 1 };
+#include "outreach/OutreachManagers.h"
+
+// The cross-promotion side's banner names, shared with the network banner's options.
+using PromotBannerPosition = Outreach::PromotBannerPosition;
+using PromotBannerType = Outreach::PromotBannerType;
 
 struct PromotBannerShowOptions {
     PromotBannerPosition Position = PromotBannerPosition::Top;

@@ -4,7 +4,7 @@
 #include "platform/runtime/RecordCodec.h"
 #include "platform/runtime/TypeBuilder.h"
 #include "platform/runtime/World.h"
-#include "platform/services/LinkOpener.h"
+#include "platform/device/LinkOpener.h"
 #include "platform/ui/UiTypes.h"
 #include "services/AdNetworkManagers.h"
 #include "services/AdsTestDemo.h"

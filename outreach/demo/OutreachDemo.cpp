@@ -165,7 +165,7 @@ void OutreachDemo::ShowInterstitialAds() { OutreachAdLayer::Current().ShowHouseI
 void OutreachDemo::SendEmail() {
     const std::string link = (startHead ? startHead->text() : std::string()) + (targetEmail ? targetEmail->text() : std::string());
     Log::Info("SendEmail:" + link + " --> Time " + Format::ToString(Time::time()));
-    LinkOpener::Open(link);
+    LinkOpener::OpenURL(link);
 }
 
 }  // namespace Outreach

@@ -1,6 +1,6 @@
 #pragma once
-// Opens a link in the browser or the store app. The engine keeps the links it was asked to open
-// (tests read them); the program that hosts the game may hand them on to the desktop.
+// Opens a link in the browser or the store app. Every link opened in a run is kept (tests read
+// opened()); on the desktop, web links also go to the system's opener (see SetLauncher).
 
 #include <functional>
 #include <string>
@@ -10,12 +10,14 @@ namespace platform {
 
 class LinkOpener {
 public:
-    static void Open(const std::string& url);
-    // Links opened since the last reset, oldest first.
+    static void OpenURL(const std::string& url);
     static const std::vector<std::string>& opened();
-    // Where opened links go besides the record (none by default).
-    static void SetHandler(std::function<void(const std::string&)> handler);
-    static void Reset();
+    static void ClearOpened();
+    // What also receives every link (the desktop app passes the system opener); none by default.
+    static void SetLauncher(std::function<void(const std::string&)> launcher);
+    // The desktop's opener: web links (http and https) go to xdg-open as one argument, never
+    // through a shell; any other link is only logged.
+    static void LaunchWithSystem(const std::string& url);
 };
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 #include "platform/base/Random.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Transform.h"
-#include "platform/services/LinkOpener.h"
+#include "platform/device/LinkOpener.h"
 #include "services/SDKManager.h"
 #include "services/ServicesFixture.h"
 

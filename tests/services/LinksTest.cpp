@@ -3,7 +3,7 @@
 #include "platform/base/Application.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Time.h"
-#include "platform/services/LinkOpener.h"
+#include "platform/device/LinkOpener.h"
 #include "services/AppInfos.h"
 #include "services/MoreGameButton.h"
 #include "services/SDKManager.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/GameObject.h"
-#include "platform/services/LinkOpener.h"
+#include "platform/device/LinkOpener.h"
 #include "platform/ui/Button.h"
 #include "services/SDKManager.h"
 #include "services/ServicesFixture.h"

@@ -21,7 +21,7 @@
 #include "platform/runtime/Resources.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/SceneManager.h"
-#include "platform/services/LinkOpener.h"
+#include "platform/device/LinkOpener.h"
 
 using namespace platform;
 

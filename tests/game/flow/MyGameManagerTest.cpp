@@ -5,7 +5,7 @@
 #include "game/GameFixture.h"
 #include "game/flow/MyGameManager.h"
 #include "platform/base/Application.h"
-#include "platform/services/LinkOpener.h"
+#include "platform/device/LinkOpener.h"
 
 using namespace platform;
 using game_testing::GameTest;
