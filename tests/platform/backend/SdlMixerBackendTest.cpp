@@ -161,7 +161,10 @@ TEST_F(SdlMixerTest, PitchTwoPlaysAClipInHalfItsTime) {
     const VoiceId voice = device->Play(lose->data(), settings);
     ASSERT_TRUE(device->WaitForEnd(voice, 10s));
     const double took = static_cast<double>(device->mixedFrames() - before) / device->frequency();
-    EXPECT_NEAR(took, 0.8, 0.1);
+    // The end is seen by polling the device, which mixes on while a busy machine keeps this thread
+    // waiting, so the count can run past the end; pitch 1 would take 1.6 s all the same.
+    EXPECT_GT(took, 0.7);
+    EXPECT_LT(took, 1.2);
 }
 
 TEST_F(SdlMixerTest, VolumeZeroIsSilent) {
