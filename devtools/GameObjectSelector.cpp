@@ -75,7 +75,7 @@ std::string GameObjectSelector::GetFilterStr(std::string_view typeFullName) {
     std::string name(AfterFirstDot(typeFullName));
     AssetType known;
     if (!AssetTypeFromName(name, known)) {
-        if (name == "Behaviour" || name == "MonoBehaviour" || name == "MonoScript")
+        if (name == "Behaviour")  // the base of every script component
             name = "Script";
         else if (name == "GameObject")
             name = "Prefab";

@@ -47,7 +47,7 @@ public:
 
     // Filters of the editor's asset search: "t:object" for All, else "t:" and the value's name.
     static std::string GetFilterStr(AssetType targetType);
-    // For a type by its full name ("UnityLike.UI.Image" style): the name after its first ".",
+    // For a type by its full name ("Pallix.Widget.UITween" style): the name after its first ".",
     // with the script and scene-object types given their asset kinds; "t:", the name and a space.
     static std::string GetFilterStr(std::string_view typeFullName);
     template <class T>
