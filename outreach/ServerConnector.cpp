@@ -9,6 +9,7 @@
 #include "outreach/PromotDebug.h"
 #include "platform/base/Application.h"
 #include "platform/base/Format.h"
+#include "platform/ui/TextGenerator.h"
 #include "platform/net/Digest.h"
 #include "platform/net/WebRequest.h"
 #include "platform/runtime/Time.h"
@@ -52,7 +53,8 @@ std::u16string ToUtf16(std::string_view text) {
 
 // UTF-16 back to UTF-8. Sorting splits surrogate pairs; a lone surrogate is written as U+FFFD.
 std::string ToUtf8(const std::u16string& units) {
-    std::string out;
+    std::u32string points;
+    points.reserve(units.size());
     for (std::size_t i = 0; i < units.size(); ++i) {
         char32_t cp = units[i];
         if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
@@ -61,23 +63,9 @@ std::string ToUtf8(const std::u16string& units) {
         } else if (cp >= 0xD800 && cp <= 0xDFFF) {
             cp = 0xFFFD;
         }
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
+        points.push_back(cp);
     }
-    return out;
+    return platform::TextGenerator::EncodeUtf8(points);
 }
 
 // The link without its query, for log lines.

@@ -23,7 +23,7 @@ struct Range {
     float min, max;
 };
 
-struct TruckSpec {
+struct TruckFigures {
     const char* name;
     float cap;              // m/s, the speed limiter's cap for its tag
     Range timeTo5;          // s from rest to 5 m/s at full gas
@@ -33,14 +33,14 @@ struct TruckSpec {
     Range reverseSpeed;     // m/s backwards with the reverse pedal held
 };
 
-const TruckSpec kTrucks[] = {
+const TruckFigures kTrucks[] = {
     {"Car", 7.0f, {1.5f, 3.5f}, {10.0f, 14.0f}, {3.0f, 5.5f}, {1.5f, 4.0f}, {2.5f, 4.0f}},
     {"Car02", 9.0f, {1.5f, 3.5f}, {13.0f, 18.5f}, {5.0f, 8.5f}, {2.5f, 6.0f}, {3.0f, 4.5f}},
 };
 
-std::string SpecName(const ::testing::TestParamInfo<TruckSpec>& info) { return info.param.name; }
+std::string TruckName(const ::testing::TestParamInfo<TruckFigures>& info) { return info.param.name; }
 
-class Driving : public GameTest, public ::testing::WithParamInterface<TruckSpec> {
+class Driving : public GameTest, public ::testing::WithParamInterface<TruckFigures> {
 protected:
     void SetUp() override {
         Ground();
@@ -71,7 +71,7 @@ protected:
 };
 
 TEST_P(Driving, AcceleratesFromRestUpToItsSpeedCap) {
-    const TruckSpec& spec = GetParam();
+    const TruckFigures& figures = GetParam();
     car->UpdateMotoInput(1);
     float timeTo5 = -1.0f, fastest = 0.0f;
     for (int i = 1; i <= 500; ++i) {
@@ -79,15 +79,15 @@ TEST_P(Driving, AcceleratesFromRestUpToItsSpeedCap) {
         if (timeTo5 < 0.0f && Speed() >= 5.0f) timeTo5 = i * 0.02f;
         fastest = std::max(fastest, Speed());
     }
-    EXPECT_GE(timeTo5, spec.timeTo5.min);
-    EXPECT_LE(timeTo5, spec.timeTo5.max);
-    EXPECT_NEAR(Speed(), spec.cap, 0.15f) << "reaches its cap and stays there";
-    EXPECT_LE(fastest, spec.cap + 0.15f) << "never runs away past the cap";
+    EXPECT_GE(timeTo5, figures.timeTo5.min);
+    EXPECT_LE(timeTo5, figures.timeTo5.max);
+    EXPECT_NEAR(Speed(), figures.cap, 0.15f) << "reaches its cap and stays there";
+    EXPECT_LE(fastest, figures.cap + 0.15f) << "never runs away past the cap";
     EXPECT_GT(controller->forwardSpeed(), 0.0f);
 }
 
 TEST_P(Driving, FullLockDrivesATightCircleEitherWay) {
-    const TruckSpec& spec = GetParam();
+    const TruckFigures& figures = GetParam();
     for (float steer : {1.0f, -1.0f}) {
         car->UpdateMotoInput(1);
         car->UpdateSteerInput(steer);
@@ -103,20 +103,20 @@ TEST_P(Driving, FullLockDrivesATightCircleEitherWay) {
             hi = Vector3::Max(hi, Position());
         }
         const float diameter = std::max(hi.x - lo.x, hi.z - lo.z);
-        EXPECT_GE(diameter, spec.circle.min) << "steer " << steer;
-        EXPECT_LE(diameter, spec.circle.max) << "steer " << steer;
+        EXPECT_GE(diameter, figures.circle.min) << "steer " << steer;
+        EXPECT_LE(diameter, figures.circle.max) << "steer " << steer;
         EXPECT_LT(std::fabs(Mathf::DeltaAngle(0.0f, truck->transform()->eulerAngles().z)), 5.0f) << "it does not lean over";
     }
 }
 
 TEST_P(Driving, HandbrakeStopsItFromItsCap) {
-    const TruckSpec& spec = GetParam();
+    const TruckFigures& figures = GetParam();
     RunToCap();
     car->UpdateMotoInput(0);
     car->UpdateHandBrakeFlag(true);
     const float distance = DistanceToStop();
-    EXPECT_GE(distance, spec.handbrakeStop.min);
-    EXPECT_LE(distance, spec.handbrakeStop.max);
+    EXPECT_GE(distance, figures.handbrakeStop.min);
+    EXPECT_LE(distance, figures.handbrakeStop.max);
     EXPECT_LT(Speed(), 0.05f);
 }
 
@@ -130,16 +130,16 @@ TEST_P(Driving, TheExtraBrakeShortensTheStop) {
 }
 
 TEST_P(Driving, ReversePedalBrakesFirstThenDrivesBackwards) {
-    const TruckSpec& spec = GetParam();
+    const TruckFigures& figures = GetParam();
     RunToCap();
     car->UpdateMotoInput(-1);
     const float distance = DistanceToStop();
-    EXPECT_GE(distance, spec.pedalStop.min);
-    EXPECT_LE(distance, spec.pedalStop.max);
+    EXPECT_GE(distance, figures.pedalStop.min);
+    EXPECT_LE(distance, figures.pedalStop.max);
     Seconds(5);
     EXPECT_LT(controller->forwardSpeed(), 0.0f) << "rolling backwards";
-    EXPECT_GE(Speed(), spec.reverseSpeed.min);
-    EXPECT_LE(Speed(), spec.reverseSpeed.max);
+    EXPECT_GE(Speed(), figures.reverseSpeed.min);
+    EXPECT_LE(Speed(), figures.reverseSpeed.max);
 }
 
 TEST_P(Driving, StandsStillAtRestWithoutJitter) {
@@ -155,9 +155,9 @@ TEST_P(Driving, StandsStillAtRestWithoutJitter) {
     EXPECT_NEAR(wheelMesh->rolled(), rolled, 0.5f) << "the wheels do not creep round";
 }
 
-INSTANTIATE_TEST_SUITE_P(Trucks, Driving, ::testing::ValuesIn(kTrucks), SpecName);
+INSTANTIATE_TEST_SUITE_P(Trucks, Driving, ::testing::ValuesIn(kTrucks), TruckName);
 
-class OnASlope : public GameTest, public ::testing::WithParamInterface<TruckSpec> {};
+class OnASlope : public GameTest, public ::testing::WithParamInterface<TruckFigures> {};
 
 // A 10 degree ramp: the handbrake holds the truck; released, it rolls away.
 TEST_P(OnASlope, HandbrakeHoldsItWhereItStands) {
@@ -175,6 +175,6 @@ TEST_P(OnASlope, HandbrakeHoldsItWhereItStands) {
     EXPECT_GT((truck->transform()->position() - held).magnitude(), 0.5f) << "the ramp is steep enough to roll on";
 }
 
-INSTANTIATE_TEST_SUITE_P(Trucks, OnASlope, ::testing::ValuesIn(kTrucks), SpecName);
+INSTANTIATE_TEST_SUITE_P(Trucks, OnASlope, ::testing::ValuesIn(kTrucks), TruckName);
 
 }  // namespace
